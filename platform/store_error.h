@@ -1,0 +1,14 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace pelkora {
+
+// A failure of the game's files: it names the file and what is wrong with it,
+// and reaches the program's one top-level failure handler.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace pelkora

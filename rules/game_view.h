@@ -1,0 +1,61 @@
+// The operations through which the rules, the store and the picture window
+// change what the main window shows. Texts are Windows-1251 bytes; places are
+// twips within the control's container.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelkora {
+
+enum class Panel { Frame1, Frame2, Frame3, Frame4, Frame5 };
+
+enum class MenuItem { daun, medim, yaman, vundr, citys, imena, strana, model, norma, strva, finpl, rndpl };
+
+class GameView {
+public:
+    virtual ~GameView() = default;
+
+    // Letter cells 0..13.
+    virtual void SetCellText(int cell, std::string_view text) = 0;
+    virtual std::string CellText(int cell) const = 0;
+    virtual void SetCellFaceUp(int cell, bool faceUp) = 0;
+    virtual void PlaceCell(int cell, int left, int top) = 0;
+    virtual void SetCellVisible(int cell, bool visible) = 0;
+
+    // Counters and settings captions of the play panel.
+    virtual void ShowTriesLeft(int number) = 0;
+    virtual void ShowWordsLeft(int number) = 0;
+    virtual void ShowScore(int number) = 0;
+    virtual void ShowSettings(std::string_view mode, std::string_view difficulty, std::string_view theme) = 0;
+
+    // Panels, keys, buttons and portraits.
+    virtual void SetPanelVisible(Panel panel, bool visible) = 0;
+    virtual void SetKeysEnabled(bool enabled) = 0;
+    virtual void SetCancelEnabled(bool enabled) = 0;
+    virtual void SetContinueEnabled(bool enabled) = 0;
+    virtual void SetPortraitsEnabled(bool enabled) = 0;
+    virtual void SetPortraitVisible(int portrait, bool visible) = 0;
+    virtual void SetPortraitRaised(int portrait, bool raised) = 0;
+
+    // Messages, name entry and menus.
+    virtual void SetMessage(std::string_view text, int fontSize) = 0;
+    virtual void OpenNameEntry(int score) = 0;
+    virtual void SetSettingsMenusEnabled(bool enabled) = 0;
+    virtual void SetMenuChecked(MenuItem item, bool checked) = 0;
+    virtual void SetMenuEnabled(MenuItem item, bool enabled) = 0;
+
+    // The main window itself and the help box.
+    virtual void SetWindowMinimised(bool minimised) = 0;
+    virtual void SetWindowEnabled(bool enabled) = 0;
+    virtual void AppendHelpText(std::string_view text) = 0;
+};
+
+// The picture window as the rules see it: shows the full-size picture of a level.
+class GirlPictureView {
+public:
+    virtual ~GirlPictureView() = default;
+    virtual void ShowGirlPicture(int level) = 0;
+};
+
+}  // namespace pelkora

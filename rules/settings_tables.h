@@ -1,0 +1,64 @@
+// The fixed rows of the three settings: difficulty, mode and theme.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "platform/cp1251.h"
+#include "rules/game_view.h"
+
+namespace pelkora {
+
+struct DifficultyRow {
+    std::string_view caption;  // Windows-1251
+    MenuItem item;
+    int triesPerWord;
+    int pointsPerLetter;
+    int scoreColumn;  // position of the score field in a Players row; the name field is 4 before
+};
+
+struct ModeRow {
+    std::string_view caption;
+    MenuItem item;
+    int extraWords;
+    int firstPortrait;  // the mode shows portraits firstPortrait .. firstPortrait + 9
+};
+
+struct ThemeRow {
+    std::string_view caption;
+    MenuItem item;
+    std::string_view wordTable;
+    std::string_view workTable;
+};
+
+// In the order of their menus.
+inline constexpr std::array<DifficultyRow, 4> kDifficulties{{
+    {"Даун"_cp, MenuItem::daun, 8, 5, 7},
+    {"Студент"_cp, MenuItem::medim, 6, 10, 6},
+    {"Крутой"_cp, MenuItem::yaman, 4, 15, 5},
+    {"Интеллектуал"_cp, MenuItem::vundr, 3, 20, 4},
+}};
+
+// In the order in which a game moves on from one to the next.
+inline constexpr std::array<ModeRow, 3> kModes{{
+    {"Модель"_cp, MenuItem::model, 0, 0},
+    {"Норма"_cp, MenuItem::norma, 3, 10},
+    {"Стерва"_cp, MenuItem::strva, 6, 20},
+}};
+
+inline constexpr std::array<ThemeRow, 3> kThemes{{
+    {"Города"_cp, MenuItem::citys, "WordCity", "WorkCity"},
+    {"Имена"_cp, MenuItem::imena, "WordName", "WorkName"},
+    {"Страны"_cp, MenuItem::strana, "WordStran", "WorkStran"},
+}};
+
+// The row whose caption is exactly the given one, if any.
+template <typename Row, std::size_t N>
+constexpr const Row* findByCaption(const std::array<Row, N>& rows, std::string_view caption) {
+    for (const Row& row : rows)
+        if (row.caption == caption) return &row;
+    return nullptr;
+}
+
+}  // namespace pelkora

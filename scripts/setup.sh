@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the game is built, run and tested with.
+set -euo pipefail
+packages=(
+  g++ cmake ninja-build
+  qt6-base-dev
+  libsqlite3-dev sqlite3
+  libfluidsynth-dev timgm6mb-soundfont
+  fonts-liberation
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq "${missing[@]}"

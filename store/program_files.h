@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pelkora {
+
+// A program file's path: the current folder, taken anew, and the name.
+std::filesystem::path PathInCurrentFolder(std::string_view name);
+
+// The running executable's file name without extension, a blank and the
+// version numbers joined by "." (for this build "Pelkora 2.0.78").
+std::string VersionLine();
+
+}  // namespace pelkora

@@ -1,0 +1,22 @@
+// The checks made before the main window is shown: the game's files are in
+// the current folder and the word tables hold their delivered counts.
+#pragma once
+
+#include <string_view>
+
+#include "rules/game_state.h"
+
+namespace pelkora {
+
+// Shows a start-up check's critical message box; the main window carries it out.
+class StartupMessages {
+public:
+    virtual ~StartupMessages() = default;
+    // text is Windows-1251, its two lines joined by CR LF.
+    virtual void ShowStartupFailure(std::string_view text) = 0;
+};
+
+void CheckRequiredFiles(GameState& g, StartupMessages& messages);
+void CheckWordTables(GameState& g, StartupMessages& messages);
+
+}  // namespace pelkora
