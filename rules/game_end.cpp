@@ -1,0 +1,115 @@
+#include "rules/game_end.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/store_error.h"
+#include "rules/game_setup.h"
+#include "rules/settings_tables.h"
+#include "store/game_database.h"
+
+namespace pelkora {
+
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr int kPlayersRows = 3;
+constexpr int kNoRecordRow = 4;
+constexpr int kModeLevels = 10;
+
+// One menu operation of a mode change: enable or check an item.
+struct MenuStep {
+    bool check;  // false: SetMenuEnabled
+    MenuItem item;
+    bool on;
+};
+
+// The menu operations when the game leaves kModes[i] for kModes[i + 1]
+// (the last for the first), in their order.
+struct ModeChange {
+    std::array<MenuStep, 3> steps;
+    int count;
+};
+
+constexpr std::array<ModeChange, 3> kModeChanges{{
+    {{{{false, MenuItem::norma, true}, {true, MenuItem::model, false}, {true, MenuItem::norma, true}}}, 3},
+    {{{{false, MenuItem::strva, true}, {true, MenuItem::strva, true}, {true, MenuItem::norma, false}}}, 3},
+    {{{{true, MenuItem::model, true}, {true, MenuItem::strva, false}, {}}}, 2},
+}};
+
+// Rows of the difficulty's score column the score reaches (ties included;
+// a field without a number is never reached), walking from the last row up.
+int RowsReached(GameState& g) {
+    Recordset& players = *g.playersRecordset;
+    const int rows = players.recordCount();
+    if (rows != kPlayersRows)
+        throw StoreError("Таблица Players файла pelbase.mdb повреждена: в ней должно быть три строки, а их " +
+                         std::to_string(rows) + ".");
+    int reached = 0;
+    players.moveLast();
+    for (int row = 0; row < kPlayersRows; ++row) {
+        const std::optional<std::int64_t> stored = players.field(g.scoreColumn).asNumber();
+        if (stored && g.score >= *stored) ++reached;
+        players.movePrevious();
+    }
+    return reached;
+}
+
+}  // namespace
+
+void EndGame(GameState& g, GameView& view) {
+    view.SetPanelVisible(Panel::Frame1, true);
+    view.SetPanelVisible(Panel::Frame2, false);
+    OpenGameDatabase(g);
+    int reached = 0;
+    try {
+        reached = RowsReached(g);
+    } catch (...) {
+        CloseGameDatabase(g);
+        throw;
+    }
+    const bool newRecord = reached > 0;
+    if (newRecord) g.recordPosition = kNoRecordRow - reached;
+
+    if (newRecord) {
+        view.OpenNameEntry(g.score);
+        view.SetMessage(std::string("Вы набрали рекордное число"_cp) + std::string(" очков"_cp) +
+                            std::string(kLineBreak) + std::string("Ваше имя будет занесено в список лучших"_cp),
+                        12);
+        view.SetCancelEnabled(false);
+        CloseGameDatabase(g);
+    } else {
+        view.SetPortraitsEnabled(true);
+        view.SetMessage(std::string("Проигрыш. Количество набранных очков "_cp) + std::to_string(g.score) +
+                            std::string(kLineBreak) + std::string("Попробуйте ещё раз..."_cp),
+                        12);
+        CloseGameDatabase(g);
+        ResetGame(g, view);
+    }
+}
+
+void AdvanceMode(GameState& g, GameView& view) {
+    if (g.levelsDone != kModeLevels) return;
+    for (std::size_t i = 0; i < kModes.size(); ++i) {
+        if (g.modeName != kModes[i].caption) continue;
+        const ModeRow& next = kModes[(i + 1) % kModes.size()];
+        g.modeName = next.caption;
+        g.extraWords = next.extraWords;
+        ComputeLevelSize(g, view);
+        const ModeChange& change = kModeChanges[i];
+        for (int s = 0; s < change.count; ++s) {
+            const MenuStep& step = change.steps[s];
+            if (step.check)
+                view.SetMenuChecked(step.item, step.on);
+            else
+                view.SetMenuEnabled(step.item, step.on);
+        }
+        g.levelsDone = 0;
+        ShowModeGirls(g, view);
+        return;
+    }
+}
+
+}  // namespace pelkora

@@ -1,0 +1,156 @@
+#include "rules/word_play.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/cp1251.h"
+#include "platform/store_error.h"
+#include "rules/game_end.h"
+#include "rules/game_setup.h"
+#include "store/game_database.h"
+#include "store/word_decoder.h"
+
+namespace pelkora {
+
+namespace {
+
+constexpr int kCellTop = 1900;
+constexpr int kLevelBonusPerTry = 10;
+constexpr std::uint8_t kLetterI = 200;       // "И"
+constexpr std::uint8_t kLetterShortI = 201;  // "Й"
+
+// Left of the first cell by the word's length; 0 where the table gives nothing.
+constexpr std::array<int, kLetterCells + 1> kStartLeft{
+    0, 0, 3120, 2880, 2640, 2400, 2160, 1920, 1680, 1440, 1200, 960, 720, 420, 180};
+
+// Closes the database when a draw fails part-way, so that no handle outlives it.
+class CloseOnFailure {
+public:
+    explicit CloseOnFailure(GameState& g) : g_(g) {}
+    ~CloseOnFailure() {
+        if (armed_ && g_.database) {
+            try {
+                CloseGameDatabase(g_);
+            } catch (...) {
+                // The failure already on its way says more than this one.
+            }
+        }
+    }
+    void disarm() { armed_ = false; }
+
+private:
+    GameState& g_;
+    bool armed_ = true;
+};
+
+[[noreturn]] void ThrowNoWords(const GameState& g) {
+    throw StoreError("Для темы «" + cp1251::toUtf8(g.themeName) + "» нет ни одного слова: таблица " +
+                     g.wordTable + " файла pelbase.mdb не содержит слов.");
+}
+
+// floor(u × count) for u = next / 2^32, computed exactly in integers.
+int DrawPosition(GameState& g, int count) {
+    const std::uint64_t next = g.random();
+    return static_cast<int>((next * static_cast<std::uint64_t>(count)) >> 32);
+}
+
+// Opens the database and reads the drawn record's Name. Records whose Name
+// holds nothing are deleted and the draw made again; a second run of the
+// working table dry without a word means the theme has none to give.
+std::string DrawStoredWord(GameState& g) {
+    bool emptiedByBlanks = false;
+    for (;;) {
+        RefillWorkTable(g);
+        OpenGameDatabase(g);
+        Recordset& work = *g.workRecordset;
+        const int workRecordCount = work.recordCount();
+        if (workRecordCount == 0) ThrowNoWords(g);
+        const int position = DrawPosition(g, workRecordCount);
+        for (int i = 0; i < position; ++i) work.moveNext();
+        const FieldValue name = work.field("Name");
+        if (!name.isNull() && !name.asText().empty()) return name.asText();
+        work.deleteCurrent();
+        CloseGameDatabase(g);
+        if (workRecordCount == 1) {
+            if (emptiedByBlanks) ThrowNoWords(g);
+            emptiedByBlanks = true;
+        }
+    }
+}
+
+}  // namespace
+
+void DrawNewWord(GameState& g, GameView& view) {
+    CloseOnFailure closeOnFailure(g);
+    const std::string stored = DrawStoredWord(g);
+    const int cellTop = kCellTop;
+    g.wordLength = std::min(static_cast<int>(stored.size()), kLetterCells);
+    g.currentWord = stored.substr(0, g.wordLength);
+    g.workRecordset->deleteCurrent();
+    DecodeWord(g);
+    if (g.wordLength >= 2) g.cellLeft = kStartLeft[g.wordLength];
+    for (int cell = 0; cell < g.wordLength; ++cell) {
+        view.SetCellVisible(cell, true);
+        view.SetCellFaceUp(cell, false);
+        view.SetCellText(cell, std::string_view(g.currentWord).substr(cell, 1));
+        view.PlaceCell(cell, g.cellLeft, cellTop);
+        g.cellLeft += g.cellStep;
+    }
+    for (int cell = 0; cell < g.wordLength; ++cell) {
+        if (view.CellText(cell) == "-") {
+            view.SetCellFaceUp(cell, true);
+            g.lettersShown += 1;
+        }
+    }
+    closeOnFailure.disarm();
+    CloseGameDatabase(g);
+}
+
+void GuessLetter(GameState& g, GameView& view) {
+    const int wordLength = g.wordLength;
+    for (int cell = 0; cell < wordLength; ++cell) {
+        if (g.letterCode == kLetterI && view.CellText(cell) == "Й"_cp) g.letterCode = kLetterShortI;
+        if (view.CellText(cell) == std::string(1, static_cast<char>(g.letterCode))) {
+            view.SetCellFaceUp(cell, true);
+            g.score += g.pointsPerLetter;
+            view.ShowScore(g.score);
+            g.lettersShown += 1;
+            g.triesLeft += 1;
+            if (g.letterCode == kLetterShortI) g.letterCode = kLetterI;
+        }
+    }
+    g.triesLeft -= 1;
+    view.ShowTriesLeft(g.triesLeft);
+    if (g.triesLeft == 0) LoseGame(g, view);
+    if (g.lettersShown == g.wordLength) FinishWord(g, view);
+}
+
+void LoseGame(GameState& g, GameView& view) {
+    EndGame(g, view);
+    g.stage = Choosing;
+    g.score = 0;
+    g.lettersShown = 0;
+    DisableKeyboard(g, view);
+}
+
+void FinishWord(GameState& g, GameView& view) {
+    g.lettersShown = 0;
+    view.SetContinueEnabled(true);
+    DisableKeyboard(g, view);
+    g.wordsLeft -= 1;
+    view.ShowWordsLeft(g.wordsLeft);
+    if (g.wordsLeft != 0) return;
+    const int bonusTries = g.triesLeft;
+    g.stage = WordSolved;
+    for (int i = 0; i < bonusTries; ++i) {
+        g.triesLeft -= 1;
+        view.ShowTriesLeft(g.triesLeft);
+        g.score += kLevelBonusPerTry;
+        view.ShowScore(g.score);
+    }
+}
+
+}  // namespace pelkora
