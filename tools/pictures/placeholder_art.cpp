@@ -34,16 +34,4 @@ QImage paintStartPicture() {
     return image;
 }
 
-QImage paintPortrait(int woman) {
-    QImage image = blank(kPortraitSize, kPortraitSize);
-    image.fill(QColor::fromHsv(woman * 12, 120, 230));
-    return image;
-}
-
-QImage paintFullPicture(int woman) {
-    QImage image = blank(357 + (woman * 37) % 174, kPictureHeight);
-    image.fill(QColor::fromHsv(woman * 12, 90, 200));
-    return image;
-}
-
 }  // namespace pelkora
