@@ -1,0 +1,122 @@
+#include "main_window/gmenu.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "main_window/design_geometry.h"
+#include "main_window/design_look.h"
+#include "main_window/letter_cell.h"
+#include "main_window/name_box.h"
+#include "main_window/portrait_image.h"
+
+namespace pelkora {
+
+namespace {
+
+// A title bar with the system menu, minimise and close, and no maximise.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+GMenu::GMenu(QWidget* parent) : QMainWindow(parent, kWindowFlags) {
+    setWindowTitle(QStringLiteral("Pelkora"));
+    setWindowIcon(QIcon(QStringLiteral(":/pelkora/icon.ico")));
+
+    // The client area: every control stands at a fixed place on it, so a
+    // resize only shows more or less of its background.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(design::toQFont(design::font::window));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, design::toQColor(design::colour::buttonFace, palette));
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    buildMenus();
+    buildGallery(client);
+    buildKeyboard(client);
+    buildPictureButtons(client);
+    buildPanels(client);
+    stackControls();
+    setTabOrder();
+
+    const QSize clientSize(design::toPixels(design::kClientWidth), design::toPixels(design::kClientHeight));
+    resize(clientSize.width(), clientSize.height() + menuBar()->heightForWidth(clientSize.width()));
+    // Centred by its inner geometry: the frame's size is known only once shown.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+}
+
+GMenu::~GMenu() = default;
+
+void GMenu::stackControls() {
+    // Bottom to top: each place's hatched square under its portraits, then
+    // the keys (the higher index on top), the panels and the picture buttons.
+    std::vector<QWidget*> order(hatchedSquares_.begin(), hatchedSquares_.end());
+    order.insert(order.end(), portraits_.begin(), portraits_.end());
+    order.insert(order.end(), keys_.begin(), keys_.end());
+    for (QWidget* w : {static_cast<QWidget*>(frame(Panel::Frame1)), static_cast<QWidget*>(frame(Panel::Frame2)),
+                       static_cast<QWidget*>(commandButtons_[0]), static_cast<QWidget*>(commandButtons_[1]),
+                       static_cast<QWidget*>(frame(Panel::Frame4)), static_cast<QWidget*>(frame(Panel::Frame5)),
+                       static_cast<QWidget*>(frame(Panel::Frame3))})
+        order.push_back(w);
+    for (QWidget* w : order) w->raise();
+}
+
+void GMenu::setTabOrder() {
+    std::vector<QWidget*> chain(keys_.begin(), keys_.end());
+    chain.insert(chain.end(), {startPicture_, commandButtons_[0], commandButtons_[1], closeButtons_[0],
+                               closeButtons_[1], helpBox_, nameBox_});
+    for (std::size_t i = 0; i + 1 < chain.size(); ++i) QWidget::setTabOrder(chain[i], chain[i + 1]);
+}
+
+QFrame* GMenu::frame(Panel p) const { return panels_[static_cast<std::size_t>(p)]; }
+
+void GMenu::closeEvent(QCloseEvent* event) {
+    emit closeRequested();
+    event->accept();
+}
+
+void GMenu::changeEvent(QEvent* event) {
+    // Window managers may offer to maximise regardless of the missing button.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    QMainWindow::changeEvent(event);
+}
+
+QPushButton* GMenu::letterKey(int i) { return keys_.at(std::size_t(i)); }
+QPushButton* GMenu::commandButton(int i) { return commandButtons_.at(std::size_t(i)); }
+QPushButton* GMenu::closeButton(int i) { return closeButtons_.at(std::size_t(i)); }
+QWidget* GMenu::portrait(int i) { return portraits_.at(std::size_t(i)); }
+QLabel* GMenu::cell(int i) { return cells_.at(std::size_t(i)); }
+QLabel* GMenu::counter(int i) { return counters_.at(std::size_t(i)); }
+QLabel* GMenu::settingsCaption(int i) { return settingsCaptions_.at(std::size_t(i)); }
+QLabel* GMenu::message() { return message_; }
+QLabel* GMenu::bestPlayersLine(int i) { return bestPlayersLines_.at(std::size_t(i)); }
+QLabel* GMenu::nameScoreLine() { return nameScore_; }
+QLineEdit* GMenu::nameBox() { return nameBox_; }
+QPlainTextEdit* GMenu::helpBox() { return helpBox_; }
+QWidget* GMenu::panel(Panel p) { return frame(p); }
+QAction* GMenu::menuAction(MenuCommand c) { return actions_.at(std::size_t(c)); }
+
+QMenu* GMenu::subMenu(QAnyStringView name) {
+    for (QMenu* menu : subMenus_)
+        if (menu->objectName() == name) return menu;
+    return nullptr;
+}
+
+bool GMenu::isPanelVisible(Panel p) const { return !frame(p)->isHidden(); }
+
+}  // namespace pelkora

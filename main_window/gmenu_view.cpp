@@ -1,0 +1,99 @@
+// The view operations, each on the controls it names and nothing else.
+#include <QFrame>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "main_window/design_look.h"
+#include "main_window/gmenu.h"
+#include "main_window/letter_cell.h"
+#include "main_window/name_box.h"
+#include "main_window/portrait_image.h"
+#include "platform/cp1251.h"
+
+namespace pelkora {
+
+namespace {
+
+// Windows-1251 text for a widget; a CR LF pair is one line break.
+QString shown(std::string_view text) {
+    QString s = QString::fromStdU16String(cp1251::toUtf16(text));
+    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return s;
+}
+
+void setTextColour(QWidget& widget, design::Colour colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, design::toQColor(colour, palette));
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+void GMenu::SetCellText(int cell, std::string_view text) { cells_.at(std::size_t(cell))->setGameText(text); }
+
+std::string GMenu::CellText(int cell) const { return cells_.at(std::size_t(cell))->gameText(); }
+
+void GMenu::SetCellFaceUp(int cell, bool faceUp) {
+    // Face down the letter is drawn in the cell's own back colour.
+    setTextColour(*cells_.at(std::size_t(cell)), faceUp ? design::colour::windowText : design::colour::lightCyan);
+}
+
+void GMenu::PlaceCell(int cell, int left, int top) {
+    cells_.at(std::size_t(cell))->move(design::toPixels(left), design::toPixels(top));
+}
+
+void GMenu::SetCellVisible(int cell, bool visible) { cells_.at(std::size_t(cell))->setVisible(visible); }
+
+void GMenu::ShowTriesLeft(int number) { counters_[0]->setText(QString::number(number)); }
+void GMenu::ShowWordsLeft(int number) { counters_[1]->setText(QString::number(number)); }
+void GMenu::ShowScore(int number) { counters_[2]->setText(QString::number(number)); }
+
+void GMenu::ShowSettings(std::string_view mode, std::string_view difficulty, std::string_view theme) {
+    settingsCaptions_[0]->setText(shown(mode));
+    settingsCaptions_[1]->setText(shown(difficulty));
+    settingsCaptions_[2]->setText(shown(theme));
+}
+
+void GMenu::SetPanelVisible(Panel panel, bool visible) { frame(panel)->setVisible(visible); }
+
+void GMenu::SetKeysEnabled(bool enabled) {
+    for (QPushButton* key : keys_) key->setEnabled(enabled);
+}
+
+void GMenu::SetCancelEnabled(bool enabled) { commandButtons_[0]->setEnabled(enabled); }
+void GMenu::SetContinueEnabled(bool enabled) { commandButtons_[1]->setEnabled(enabled); }
+
+void GMenu::SetPortraitsEnabled(bool enabled) {
+    for (PortraitImage* portrait : portraits_) portrait->setEnabled(enabled);
+}
+
+void GMenu::SetPortraitVisible(int portrait, bool visible) { portraits_.at(std::size_t(portrait))->setVisible(visible); }
+
+void GMenu::SetPortraitRaised(int portrait, bool raised) { portraits_.at(std::size_t(portrait))->setRaised(raised); }
+
+void GMenu::SetMessage(std::string_view text, int fontSize) {
+    QFont font = message_->font();
+    font.setPixelSize(design::pointsToPixels(fontSize));
+    message_->setFont(font);
+    message_->setText(shown(text));
+}
+
+void GMenu::OpenNameEntry(int score) {
+    // The box must be shown and enabled before it can take the focus.
+    frame(Panel::Frame3)->show();
+    nameBox_->setEnabled(true);
+    nameBox_->setFocus(Qt::OtherFocusReason);
+    nameScore_->setText(QString::number(score));
+}
+
+void GMenu::SetWindowMinimised(bool minimised) {
+    setWindowState(minimised ? (windowState() | Qt::WindowMinimized)
+                             : (windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)));
+}
+
+void GMenu::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
+
+void GMenu::AppendHelpText(std::string_view text) { helpBox_->insertPlainText(shown(text)); }
+
+}  // namespace pelkora

@@ -1,0 +1,38 @@
+// A portrait of the gallery: its picture at its own size in a box one pixel
+// larger all round, with a flat line or a raised three-dimensional border.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace pelkora {
+
+class PortraitImage : public QWidget {
+    Q_OBJECT
+
+public:
+    PortraitImage(const QPixmap& picture, QWidget* parent);
+
+    void setRaised(bool raised);
+    bool isRaised() const { return raised_; }
+
+signals:
+    // A double click arrives as clicked() on the first release, then doubleClicked().
+    void clicked();
+    void doubleClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool raised_ = false;
+    bool pressed_ = false;
+    // The release that ends a double click is not a further click.
+    bool inDoubleClick_ = false;
+};
+
+}  // namespace pelkora

@@ -1,0 +1,179 @@
+// The player's input: what each control reports, and what it must not.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QWindow>
+
+#include "gmenu_fixture.h"
+#include "platform/cp1251.h"
+
+namespace pelkora::test {
+namespace {
+
+// Clicks through the window, so the mouse reaches whatever lies on top there.
+void clickAt(GMenu& window, QWidget* control, bool twice = false) {
+    const QPoint point = control->mapTo(&window, control->rect().center());
+    QWindow* handle = window.windowHandle();
+    // A double click is the whole sequence: press, release, press, release.
+    if (twice)
+        QTest::mouseDClick(handle, Qt::LeftButton, {}, point);
+    else
+        QTest::mouseClick(handle, Qt::LeftButton, {}, point);
+}
+
+class PortraitTest : public GMenuTest {
+protected:
+    QStringList events;
+    void SetUp() override {
+        showActive();
+        QObject::connect(&window, &GMenu::portraitClicked, [this](int i) { events << QStringLiteral("click %1").arg(i); });
+        QObject::connect(&window, &GMenu::portraitDoubleClicked,
+                         [this](int i) { events << QStringLiteral("double %1").arg(i); });
+    }
+};
+
+TEST_F(PortraitTest, AClickReportsThePortraitsIndex) {
+    window.SetPortraitVisible(4, false);
+    window.SetPortraitVisible(14, true);
+    for (int i : {0, 9, 14}) clickAt(window, window.portrait(i));
+    EXPECT_EQ(events, QStringList({"click 0", "click 9", "click 14"}));
+}
+
+TEST_F(PortraitTest, ADoubleClickArrivesAsClickThenDoubleClick) {
+    clickAt(window, window.portrait(7), true);
+    EXPECT_EQ(events, QStringList({"click 7", "double 7"}));
+}
+
+TEST_F(PortraitTest, DisabledOrHiddenPortraitsTakeNoMouseInput) {
+    window.SetPortraitsEnabled(false);
+    clickAt(window, window.portrait(2), true);
+    EXPECT_TRUE(events.isEmpty());
+
+    window.SetPortraitsEnabled(true);
+    window.SetPortraitVisible(3, false);
+    clickAt(window, window.portrait(3), true);  // the hatched square is there instead
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(PortraitTest, APressThatLeavesThePortraitIsNoClick) {
+    QWindow* handle = window.windowHandle();
+    const QPoint inside = window.portrait(1)->mapTo(&window, QPoint(30, 30));
+    QTest::mousePress(handle, Qt::LeftButton, {}, inside);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, inside + QPoint(200, 0));
+    QTest::mouseClick(handle, Qt::RightButton, {}, inside);
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(GMenuTest, ButtonsReportTheirIndexOnlyWhileEnabled) {
+    showActive();
+    QSignalSpy keys(&window, &GMenu::letterKeyClicked);
+    QSignalSpy commands(&window, &GMenu::commandButtonClicked);
+    QSignalSpy closes(&window, &GMenu::closeButtonClicked);
+    window.SetPanelVisible(Panel::Frame1, false);
+
+    clickAt(window, window.letterKey(3));
+    clickAt(window, window.commandButton(1));
+    EXPECT_EQ(keys.count() + commands.count(), 0);
+
+    window.SetKeysEnabled(true);
+    window.SetCancelEnabled(true);
+    window.SetContinueEnabled(true);
+    for (int i : {0, 8, 9, 21, 30}) clickAt(window, window.letterKey(i));
+    clickAt(window, window.commandButton(1));
+    clickAt(window, window.commandButton(0));
+    ASSERT_EQ(keys.count(), 5);
+    const int expectedKeys[] = {0, 8, 9, 21, 30};
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(keys.at(n).at(0).toInt(), expectedKeys[n]);
+    ASSERT_EQ(commands.count(), 2);
+    EXPECT_EQ(commands.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(commands.at(1).at(0).toInt(), 0);
+
+    window.SetPanelVisible(Panel::Frame4, true);
+    clickAt(window, window.closeButton(0));
+    window.SetPanelVisible(Panel::Frame5, true);
+    clickAt(window, window.closeButton(1));
+    ASSERT_EQ(closes.count(), 2);
+    EXPECT_EQ(closes.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(closes.at(1).at(0).toInt(), 1);
+}
+
+TEST_F(GMenuTest, OnlyAFocusedKeyIsPressedFromTheKeyboard) {
+    showActive();
+    QSignalSpy keys(&window, &GMenu::letterKeyClicked);
+    window.SetPanelVisible(Panel::Frame1, false);
+    window.SetKeysEnabled(true);
+    window.letterKey(5)->setFocus();
+    // Typing letters presses no key, not even the focused one.
+    typeText(window.letterKey(5), QStringLiteral("АЕЯ"));
+    typeText(&window, QStringLiteral("БВГ"));
+    QTest::keyClick(window.letterKey(5), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(keys.count(), 0);
+    QTest::keyClick(window.letterKey(5), Qt::Key_Space);
+    ASSERT_EQ(keys.count(), 1);
+    EXPECT_EQ(keys.at(0).at(0).toInt(), 5);
+}
+
+TEST_F(GMenuTest, NameBoxReportsEachCharacterCodeBeforeTakingIt) {
+    showActive();
+    window.OpenNameEntry(90);
+    QLineEdit* box = window.nameBox();
+    std::vector<std::pair<int, QString>> seen;  // code, and the box's text when it was reported
+    QObject::connect(&window, &GMenu::nameKeyPressed, [&](int code) { seen.emplace_back(code, box->text()); });
+
+    typeText(box, QStringLiteral("Яa 1ё"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Enter);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_F5);
+
+    const std::vector<std::pair<int, QString>> expected = {
+        {223, ""}, {'a', "Я"}, {' ', "Яa"}, {'1', "Яa "}, {184, "Яa 1"}, {8, "Яa 1ё"}, {13, "Яa 1"}, {13, "Яa 1"},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(box->text(), QStringLiteral("Яa "));  // Left then Delete removed the "1"
+}
+
+TEST_F(GMenuTest, NameBoxTakesTwentyCharactersThatTheCodePageHolds) {
+    showActive();
+    window.OpenNameEntry(90);
+    QLineEdit* box = window.nameBox();
+    QSignalSpy codes(&window, &GMenu::nameKeyPressed);
+
+    typeText(box, QStringLiteral("日é€"));  // only the euro sign is in the code page
+    EXPECT_EQ(box->text(), QStringLiteral("€"));
+    ASSERT_EQ(codes.count(), 1);
+    EXPECT_EQ(codes.at(0).at(0).toInt(), 0x88);
+
+    box->insert(QStringLiteral("Анна日"));  // as a paste would
+    EXPECT_EQ(box->text(), QStringLiteral("€"));
+
+    box->clear();
+    codes.clear();
+    typeText(box, QStringLiteral("Абвгдежзийклмнопрстуфх"));  // 22 letters
+    EXPECT_EQ(codes.count(), 22);  // every key is reported, also those the box refuses
+    EXPECT_EQ(box->text(), QStringLiteral("Абвгдежзийклмнопрсту"));
+    EXPECT_TRUE(cp1251::fromUtf16(box->text().toStdU16String()).has_value());
+}
+
+TEST_F(GMenuTest, ADisabledNameBoxReportsNothing) {
+    showActive();
+    QSignalSpy codes(&window, &GMenu::nameKeyPressed);
+    window.SetPanelVisible(Panel::Frame3, true);
+    typeText(window.nameBox(), QStringLiteral("abc"));
+    EXPECT_EQ(codes.count(), 0);
+    EXPECT_TRUE(window.nameBox()->text().isEmpty());
+}
+
+TEST_F(GMenuTest, EveryCloseRequestIsReportedAndCloses) {
+    window.show();
+    QSignalSpy spy(&window, &GMenu::closeRequested);
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace pelkora::test
