@@ -17,18 +17,18 @@ FaceGeometry FaceGeometry::of(const Woman& w) {
     FaceGeometry g;
     g.faceHalfWidth = 47.0 * w.faceWidth;
     g.jawHalfWidth = 37.0 * w.jaw;
-    g.chinY = 72.0;
+    g.chinY = 69.0;
     g.chinHalfWidth = 7.0 + 9.0 * w.chin;
     g.eyeY = 9.0;
     g.eyeX = 19.5 * w.faceWidth;
     g.eyeHalfWidth = 10.5 * w.eyeSize;
-    g.eyeHalfHeight = 5.6 * w.eyeSize;
-    g.mouthY = 50.0;
+    g.eyeHalfHeight = 6.3 * w.eyeSize;
+    g.mouthY = 48.0;
 
     const double fw = g.faceHalfWidth, jw = g.jawHalfWidth, cw = g.chinHalfWidth, cy = g.chinY;
     QPainterPath half;
     half.moveTo(0, cy);
-    half.cubicTo(cw + 6, cy, jw - 4, 60, jw, 44);
+    half.cubicTo(cw + 6, cy, jw - 4, cy - 10, jw, 42);
     half.cubicTo(jw + 5, 30, fw, 16, fw, 0);
     half.cubicTo(fw, -46, fw * 0.62, -82, 0, -82);
     QPainterPath other = mirrored(half).toReversed();
@@ -97,7 +97,7 @@ void paintEye(QPainter& p, const Woman& w, const FaceGeometry& g, double side) {
     p.setBrush(white);
     p.drawPath(eye);
     const QColor iris = QColor::fromRgb(w.eyes);
-    const double r = hh * 1.22;
+    const double r = hh * 1.12;
     const QPointF c(ex + side * hw * 0.04, ey - hh * 0.05);
     QRadialGradient irisFill(c, r);
     irisFill.setColorAt(0, shade(iris, 0.25));
@@ -170,19 +170,19 @@ void paintNose(QPainter& p, const Woman& w) {
     // Shadow along the right side of the bridge (the light comes from the upper left).
     QPainterPath bridge;
     bridge.moveTo(5, 12);
-    bridge.cubicTo(QPointF(6.5, 20), QPointF(8, 27), QPointF(8.5, 33));
+    bridge.cubicTo(QPointF(6.5, 19), QPointF(8, 25), QPointF(8.5, 31));
     p.setPen(QPen(withAlpha(shade(skin, -0.25), 70), 3.2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(bridge);
-    fillGlow(p, QPointF(0, 37), 11, 5, withAlpha(shade(skin, -0.3), 80));
+    fillGlow(p, QPointF(0, 35), 11, 5, withAlpha(shade(skin, -0.3), 80));
     p.setPen(QPen(line, 1.2, Qt::SolidLine, Qt::RoundCap));
     QPainterPath tip;
-    tip.moveTo(-7.5, 34);
-    tip.cubicTo(QPointF(-6, 38.5), QPointF(-3, 37.5), QPointF(-1.5, 38.5));
-    tip.moveTo(1.5, 38.5);
-    tip.cubicTo(QPointF(3, 37.5), QPointF(6, 38.5), QPointF(7.5, 34));
+    tip.moveTo(-7.5, 32);
+    tip.cubicTo(QPointF(-6, 36.5), QPointF(-3, 35.5), QPointF(-1.5, 36.5));
+    tip.moveTo(1.5, 36.5);
+    tip.cubicTo(QPointF(3, 35.5), QPointF(6, 36.5), QPointF(7.5, 32));
     p.drawPath(tip);
-    fillGlow(p, QPointF(-1.5, 31), 4.5, withAlpha(shade(skin, 0.5), 150));
+    fillGlow(p, QPointF(-1.5, 29), 4.5, withAlpha(shade(skin, 0.5), 150));
 }
 
 void paintMouth(QPainter& p, const Woman& w, const FaceGeometry& g) {
@@ -254,7 +254,7 @@ void paintFace(QPainter& p, const Woman& w, const FaceGeometry& g, bool earsVisi
     const QColor blush = mix(QColor::fromRgb(w.lips), QColor(0xF0, 0x80, 0x80), 0.5);
     fillGlow(p, QPointF(-g.eyeX - 6, 30 - 2 * w.smile), 15, 11, withAlpha(blush, 60 + static_cast<int>(30 * w.smile)));
     fillGlow(p, QPointF(g.eyeX + 6, 30 - 2 * w.smile), 15, 11, withAlpha(blush, 60 + static_cast<int>(30 * w.smile)));
-    fillGlow(p, QPointF(-4, 64), 10, 6, withAlpha(shade(skin, 0.35), 90));
+    fillGlow(p, QPointF(-4, 61), 10, 6, withAlpha(shade(skin, 0.35), 90));
     fillGlow(p, QPointF(-10, -40), 28, 20, withAlpha(shade(skin, 0.3), 80));
     p.restore();
 

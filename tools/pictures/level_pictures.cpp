@@ -42,9 +42,9 @@ QImage paintFullPicture(int index) {
     return downsized(image, QSize(w.pictureWidth, kPictureHeight));
 }
 
-QImage paintPortrait(int index) {
+QImage paintPortrait(int index, int pixels) {
     const Woman& w = woman(index);
-    const int side = kPortraitSize * kPortraitOversample;
+    const int side = pixels * kPortraitOversample;
     // The background is her own scene around her head, much blurred.
     const QImage scene = paintScene(index, QSize(w.pictureWidth, kPictureHeight));
     const double span = kPortraitSpan * kFigureScale;
@@ -59,7 +59,7 @@ QImage paintPortrait(int index) {
     p.translate(0, -kPortraitCentreY);
     paintFigure(p, w);
     p.end();
-    return downsized(image, QSize(kPortraitSize, kPortraitSize));
+    return downsized(image, QSize(pixels, pixels));
 }
 
 }  // namespace pelkora
