@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelkora {
@@ -187,46 +188,69 @@ void paintNose(QPainter& p, const Woman& w) {
 
 void paintMouth(QPainter& p, const Woman& w, const FaceGeometry& g) {
     const QColor lip = QColor::fromRgb(w.lips);
-    const double y = g.mouthY, half = 11.5 + 2.5 * w.smile;
-    const double lift = 3.2 * w.smile;
+    const double y = g.mouthY, half = 11.5 + 3.0 * w.smile;
+    const double lift = 3.6 * w.smile;
+    // A broad smile parts the lips and shows the teeth.
+    const double open = std::clamp((w.smile - 0.6) / 0.4, 0.0, 1.0) * 4.5;
     const QPointF left(-half, y - lift), right(half, y - lift);
+    const double seamY = y + 0.8 - lift * 0.2;
 
     QPainterPath upper;
     upper.moveTo(left);
     upper.cubicTo(QPointF(-half * 0.6, y - 3.5 - lift * 0.4), QPointF(-4.5, y - 5.8), QPointF(-2.4, y - 5.0));
     upper.quadTo(QPointF(0, y - 3.6), QPointF(2.4, y - 5.0));
     upper.cubicTo(QPointF(4.5, y - 5.8), QPointF(half * 0.6, y - 3.5 - lift * 0.4), right);
-    upper.cubicTo(QPointF(half * 0.5, y + 0.8 - lift * 0.2), QPointF(-half * 0.5, y + 0.8 - lift * 0.2), left);
+    upper.cubicTo(QPointF(half * 0.5, seamY), QPointF(-half * 0.5, seamY), left);
     upper.closeSubpath();
+
+    QPainterPath gap;
+    gap.moveTo(left);
+    gap.cubicTo(QPointF(-half * 0.5, seamY), QPointF(half * 0.5, seamY), right);
+    gap.cubicTo(QPointF(half * 0.5, seamY + open * 1.4), QPointF(-half * 0.5, seamY + open * 1.4), left);
+    gap.closeSubpath();
 
     QPainterPath lower;
     lower.moveTo(left);
-    lower.cubicTo(QPointF(-half * 0.5, y + 0.8 - lift * 0.2), QPointF(half * 0.5, y + 0.8 - lift * 0.2), right);
-    lower.cubicTo(QPointF(half * 0.6, y + 7.5), QPointF(-half * 0.6, y + 7.5), left);
+    lower.cubicTo(QPointF(-half * 0.5, seamY + open * 1.4), QPointF(half * 0.5, seamY + open * 1.4), right);
+    lower.cubicTo(QPointF(half * 0.6, y + 7.5 + open), QPointF(-half * 0.6, y + 7.5 + open), left);
     lower.closeSubpath();
 
     // Shadow under the lower lip.
-    fillGlow(p, QPointF(0, y + 11), 9, 3.5, withAlpha(shade(skinColour(w), -0.3), 70));
+    fillGlow(p, QPointF(0, y + 11 + open), 9, 3.5, withAlpha(shade(skinColour(w), -0.3), 70));
     p.setPen(Qt::NoPen);
+    if (open > 0) {
+        QLinearGradient teeth(0, seamY, 0, seamY + open * 1.2);
+        teeth.setColorAt(0, QColor(0xE8, 0xE2, 0xDE));
+        teeth.setColorAt(0.6, QColor(0xFA, 0xF8, 0xF5));
+        teeth.setColorAt(1, QColor(0xC8, 0xB8, 0xB4));
+        p.setBrush(teeth);
+        p.drawPath(gap);
+    }
     QLinearGradient up(0, y - 6, 0, y + 1);
     up.setColorAt(0, shade(lip, -0.05));
     up.setColorAt(1, shade(lip, -0.25));
     p.setBrush(up);
     p.drawPath(upper);
-    QLinearGradient down(0, y, 0, y + 8);
+    QLinearGradient down(0, y, 0, y + 8 + open);
     down.setColorAt(0, shade(lip, -0.05));
     down.setColorAt(0.5, shade(lip, 0.08));
     down.setColorAt(1, shade(lip, -0.12));
     p.setBrush(down);
     p.drawPath(lower);
-    fillGlow(p, QPointF(-1.5, y + 3.8), 5, 1.8, QColor(255, 255, 255, 110));
+    fillGlow(p, QPointF(-1.5, y + 3.8 + open), 5, 1.8, QColor(255, 255, 255, 110));
     // The line between the lips, darker at the corners.
     p.setPen(QPen(withAlpha(shade(lip, -0.55), 220), 1.1, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath seam;
     seam.moveTo(left + QPointF(-0.8, -0.4));
-    seam.cubicTo(QPointF(-half * 0.5, y + 1.0 - lift * 0.2), QPointF(half * 0.5, y + 1.0 - lift * 0.2), right + QPointF(0.8, -0.4));
+    seam.cubicTo(QPointF(-half * 0.5, seamY + 0.2), QPointF(half * 0.5, seamY + 0.2), right + QPointF(0.8, -0.4));
     p.drawPath(seam);
+    // Dimples at the corners of a smile.
+    if (w.smile > 0.5) {
+        p.setPen(QPen(withAlpha(shade(skinColour(w), -0.35), 90), 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(-half - 4, y - lift - 4, 5, 8), 100 * 16, 120 * 16);
+        p.drawArc(QRectF(half - 1, y - lift - 4, 5, 8), -40 * 16, 120 * 16);
+    }
 }
 
 }  // namespace

@@ -284,7 +284,7 @@ void paintCurls(QPainter& p, const QPainterPath& area, const QColor& hair) {
         const double y = -125 + std::fmod(i * 29.7, 240.0);
         const double r = 5 + (i % 4);
         const bool light = i % 2 == 0;
-        p.setPen(QPen(light ? withAlpha(sheenOf(hair), 80) : withAlpha(shade(hair, -0.45), 110), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(light ? withAlpha(sheenOf(hair), 60) : withAlpha(shade(hair, -0.45), 80), 1.2, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(x - r, y - r, 2 * r, 2 * r), (i * 53 % 360) * 16, 230 * 16);
     }
     p.restore();

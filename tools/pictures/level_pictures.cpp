@@ -15,8 +15,8 @@ constexpr int kPortraitOversample = 8;
 constexpr double kHeadTop = 150;
 constexpr double kFigureScale = 0.95;
 // The square of figure units a portrait shows.
-constexpr double kPortraitSpan = 232;
-constexpr double kPortraitCentreY = 16;
+constexpr double kPortraitSpan = 222;
+constexpr double kPortraitCentreY = 9;
 
 const Woman& woman(int index) { return kWomen[static_cast<std::size_t>(index)]; }
 
