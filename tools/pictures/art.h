@@ -14,7 +14,7 @@ QImage paintCancelIcon(int size);
 QImage paintContinueIcon(int size);
 QImage paintPointerIcon(int size);
 QImage paintStartPicture();
-QImage paintPortrait(int woman);
+QImage paintPortrait(int woman, int pixels = kPortraitSize);
 QImage paintFullPicture(int woman);
 
 }  // namespace pelkora

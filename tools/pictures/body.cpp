@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 
 #include <array>
+#include <cmath>
 
 namespace pelkora {
 namespace {
@@ -13,11 +14,11 @@ namespace {
 constexpr double kBottom = 640;
 
 QPainterPath torsoOutline() {
-    const std::vector<QPointF> right = {{0, 96},    {24, 100},  {44, 107}, {70, 115},  {96, 125},  {112, 141},
-                                        {119, 170}, {113, 235}, {104, 300}, {99, 345}, {103, 430}, {108, kBottom}};
+    const std::vector<QPointF> right = {{0, 96},    {24, 100},  {44, 106}, {66, 113},  {88, 122},  {103, 136},
+                                        {109, 165}, {106, 235}, {98, 300}, {94, 345}, {99, 430}, {104, kBottom}};
     std::vector<QPointF> all = right;
-    all.emplace_back(108, kBottom + 40);
-    all.emplace_back(-108, kBottom + 40);
+    all.emplace_back(104, kBottom + 40);
+    all.emplace_back(-104, kBottom + 40);
     const auto left = mirroredPoints(right);
     for (auto it = left.rbegin(); it != left.rend(); ++it)
         if (it->x() != 0) all.push_back(*it);
@@ -260,15 +261,15 @@ constexpr std::array<OutfitFunction, 9> kOutfits = {sweater, turtleneck, blouse,
 bool shortSleeves(Outfit outfit) { return outfit == Outfit::tshirt || outfit == Outfit::dress; }
 
 QPainterPath upperArm(double s) {
-    std::vector<QPointF> pts = {{96, 126}, {115, 138}, {127, 165}, {131, 230}, {132, 300}, {128, 336},
-                                {108, 342}, {92, 322}, {90, 250}, {92, 180}, {94, 150}};
+    std::vector<QPointF> pts = {{86, 122}, {106, 132}, {117, 162}, {120, 230}, {121, 300}, {118, 334},
+                                {100, 340}, {87, 320}, {85, 250}, {86, 180}, {87, 145}};
     for (QPointF& q : pts) q.setX(q.x() * s);
     return smoothPath(pts, true);
 }
 
 QPainterPath forearm(double s) {
-    std::vector<QPointF> pts = {{130, 318}, {131, 342}, {114, 364}, {72, 381}, {38, 391}, {30, 380},
-                                {32, 360}, {62, 349}, {92, 330}, {100, 314}};
+    std::vector<QPointF> pts = {{120, 316}, {120, 340}, {104, 362}, {70, 380}, {38, 390}, {30, 379},
+                                {32, 360}, {60, 348}, {86, 328}, {92, 312}};
     for (QPointF& q : pts) q.setX(q.x() * s);
     return smoothPath(pts, true);
 }
@@ -304,28 +305,53 @@ void paintArm(QPainter& p, const Woman& w, double s) {
     p.restore();
 }
 
-QPainterPath hand(QPointF centre, double angle, double rx, double ry) {
-    QPainterPath h = smoothPath({{-rx, -ry * 0.3}, {-rx * 0.4, -ry}, {rx * 0.5, -ry * 0.9}, {rx, -ry * 0.1},
-                                 {rx * 0.7, ry * 0.8}, {-rx * 0.3, ry}, {-rx * 0.9, ry * 0.6}},
-                                true);
-    QTransform t;
-    t.translate(centre.x(), centre.y());
-    t.rotate(angle);
-    return t.map(h);
+// A rounded finger or thumb with its outline.
+void finger(QPainter& p, QPointF from, QPointF to, double width, const QColor& skin) {
+    p.setPen(QPen(outlineFor(skin), width + 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+    p.setPen(QPen(skin, width, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from, to);
+    p.setPen(QPen(withAlpha(shade(skin, 0.3), 120), width * 0.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(from + QPointF(0, -width * 0.18), to + QPointF(0, -width * 0.18));
 }
 
-void paintHands(QPainter& p, const QColor& skin, QPointF left, QPointF right) {
-    const QPainterPath l = hand(left, 15, 20, 14), r = hand(right, -15, 22, 15);
-    fillSkin(p, l, skin);
-    fillSkin(p, r, skin);
-    p.setPen(QPen(withAlpha(shade(skin, -0.4), 140), 1.0, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 3; ++i) {
-        const QPointF a = right + QPointF(-12 + 6 * i, -8), b = right + QPointF(-16 + 6 * i, 8);
-        p.drawLine(a, b);
+// The back of a hand from the wrist to the knuckles, and four fingers bending on from there.
+void handWithFingers(QPainter& p, const QColor& skin, QPointF wrist, QPointF knuckles, QPointF fingerDirection, double spread) {
+    const QPointF along = knuckles - wrist;
+    const double length = std::hypot(along.x(), along.y());
+    const QPointF across(-along.y() / length, along.x() / length);
+    const double half = 12;
+    QPainterPath back = smoothPath({wrist + across * (half * 0.8), knuckles + across * half + along * 0.05, knuckles - across * half + along * 0.05,
+                                    wrist - across * (half * 0.8)},
+                                   true);
+    QLinearGradient fill(wrist, knuckles);
+    fill.setColorAt(0, shade(skin, -0.08));
+    fill.setColorAt(1, shade(skin, 0.06));
+    p.setPen(QPen(outlineFor(skin), 1.1));
+    p.setBrush(fill);
+    p.drawPath(back);
+    for (int k = 0; k < 4; ++k) {
+        const double t = (k - 1.5) / 1.5;
+        const QPointF base = knuckles + across * (t * half * 0.8);
+        const double reach = 1.0 - 0.18 * std::abs(t) - (k == 3 ? 0.15 : 0.0);
+        finger(p, base, base + fingerDirection * reach + across * (t * spread), 7.2, skin);
     }
 }
 
-void clasped(QPainter& p, const Woman&, const QColor& skin) { paintHands(p, skin, {-16, 380}, {14, 374}); }
+void paintHands(QPainter& p, const QColor& skin, QPointF left, QPointF right) {
+    // The under hand reaches right; the upper one lies over it reaching left, its thumb along the top.
+    handWithFingers(p, shade(skin, -0.05), left + QPointF(-22, -2), left + QPointF(8, 6), QPointF(20, 10), 1.5);
+    handWithFingers(p, skin, right + QPointF(24, -4), right + QPointF(-8, 4), QPointF(-18, 12), 2.0);
+    finger(p, right + QPointF(14, -12), right + QPointF(-4, -14), 7.5, skin);
+}
+
+void clasped(QPainter& p, const Woman&, const QColor& skin) { paintHands(p, skin, {-14, 380}, {12, 376}); }
+
+// Both hands round something held in front, fingers laid across it.
+void holding(QPainter& p, const QColor& skin, QPointF centre, double halfWidth) {
+    handWithFingers(p, skin, centre + QPointF(-halfWidth - 22, 8), centre + QPointF(-halfWidth + 4, 2), QPointF(16, -4), 1.5);
+    handWithFingers(p, skin, centre + QPointF(halfWidth + 22, 8), centre + QPointF(halfWidth - 4, 2), QPointF(-16, -4), 1.5);
+}
 
 void book(QPainter& p, const Woman& w, const QColor& skin) {
     QColor cover = QColor::fromRgb(w.clothes);
@@ -347,7 +373,7 @@ void book(QPainter& p, const Woman& w, const QColor& skin) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(-40, -20, 80, 50));
     p.restore();
-    paintHands(p, skin, {-52, 376}, {50, 372});
+    holding(p, skin, {0, 366}, 50);
 }
 
 void cup(QPainter& p, const Woman& w, const QColor& skin) {
@@ -368,7 +394,7 @@ void cup(QPainter& p, const Woman& w, const QColor& skin) {
         p.setPen(QPen(QColor(255, 255, 255, 110), 3, Qt::SolidLine, Qt::RoundCap));
         p.drawPath(smoothPath({{i * 10.0, 302}, {i * 10.0 + 6, 288}, {i * 10.0 - 2, 276}, {i * 10.0 + 5, 262}}, false));
     }
-    paintHands(p, skin, {-30, 352}, {28, 352});
+    holding(p, skin, {0, 346}, 20);
 }
 
 void flowers(QPainter& p, const Woman& w, const QColor& skin) {
@@ -401,7 +427,7 @@ void flowers(QPainter& p, const Woman& w, const QColor& skin) {
         p.setBrush(QColor(0xE8, 0xA8, 0x30));
         p.drawEllipse(blooms[i], 3.5, 3.5);
     }
-    paintHands(p, skin, {-14, 380}, {14, 372});
+    holding(p, skin, {0, 368}, 14);
 }
 
 }  // namespace

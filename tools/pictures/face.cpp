@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelkora {
@@ -17,18 +18,18 @@ FaceGeometry FaceGeometry::of(const Woman& w) {
     FaceGeometry g;
     g.faceHalfWidth = 47.0 * w.faceWidth;
     g.jawHalfWidth = 37.0 * w.jaw;
-    g.chinY = 72.0;
+    g.chinY = 69.0;
     g.chinHalfWidth = 7.0 + 9.0 * w.chin;
     g.eyeY = 9.0;
     g.eyeX = 19.5 * w.faceWidth;
     g.eyeHalfWidth = 10.5 * w.eyeSize;
-    g.eyeHalfHeight = 5.6 * w.eyeSize;
-    g.mouthY = 50.0;
+    g.eyeHalfHeight = 6.3 * w.eyeSize;
+    g.mouthY = 48.0;
 
     const double fw = g.faceHalfWidth, jw = g.jawHalfWidth, cw = g.chinHalfWidth, cy = g.chinY;
     QPainterPath half;
     half.moveTo(0, cy);
-    half.cubicTo(cw + 6, cy, jw - 4, 60, jw, 44);
+    half.cubicTo(cw + 6, cy, jw - 4, cy - 10, jw, 42);
     half.cubicTo(jw + 5, 30, fw, 16, fw, 0);
     half.cubicTo(fw, -46, fw * 0.62, -82, 0, -82);
     QPainterPath other = mirrored(half).toReversed();
@@ -97,7 +98,7 @@ void paintEye(QPainter& p, const Woman& w, const FaceGeometry& g, double side) {
     p.setBrush(white);
     p.drawPath(eye);
     const QColor iris = QColor::fromRgb(w.eyes);
-    const double r = hh * 1.22;
+    const double r = hh * 1.12;
     const QPointF c(ex + side * hw * 0.04, ey - hh * 0.05);
     QRadialGradient irisFill(c, r);
     irisFill.setColorAt(0, shade(iris, 0.25));
@@ -170,63 +171,86 @@ void paintNose(QPainter& p, const Woman& w) {
     // Shadow along the right side of the bridge (the light comes from the upper left).
     QPainterPath bridge;
     bridge.moveTo(5, 12);
-    bridge.cubicTo(QPointF(6.5, 20), QPointF(8, 27), QPointF(8.5, 33));
+    bridge.cubicTo(QPointF(6.5, 19), QPointF(8, 25), QPointF(8.5, 31));
     p.setPen(QPen(withAlpha(shade(skin, -0.25), 70), 3.2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(bridge);
-    fillGlow(p, QPointF(0, 37), 11, 5, withAlpha(shade(skin, -0.3), 80));
+    fillGlow(p, QPointF(0, 35), 11, 5, withAlpha(shade(skin, -0.3), 80));
     p.setPen(QPen(line, 1.2, Qt::SolidLine, Qt::RoundCap));
     QPainterPath tip;
-    tip.moveTo(-7.5, 34);
-    tip.cubicTo(QPointF(-6, 38.5), QPointF(-3, 37.5), QPointF(-1.5, 38.5));
-    tip.moveTo(1.5, 38.5);
-    tip.cubicTo(QPointF(3, 37.5), QPointF(6, 38.5), QPointF(7.5, 34));
+    tip.moveTo(-7.5, 32);
+    tip.cubicTo(QPointF(-6, 36.5), QPointF(-3, 35.5), QPointF(-1.5, 36.5));
+    tip.moveTo(1.5, 36.5);
+    tip.cubicTo(QPointF(3, 35.5), QPointF(6, 36.5), QPointF(7.5, 32));
     p.drawPath(tip);
-    fillGlow(p, QPointF(-1.5, 31), 4.5, withAlpha(shade(skin, 0.5), 150));
+    fillGlow(p, QPointF(-1.5, 29), 4.5, withAlpha(shade(skin, 0.5), 150));
 }
 
 void paintMouth(QPainter& p, const Woman& w, const FaceGeometry& g) {
     const QColor lip = QColor::fromRgb(w.lips);
-    const double y = g.mouthY, half = 11.5 + 2.5 * w.smile;
-    const double lift = 3.2 * w.smile;
+    const double y = g.mouthY, half = 11.5 + 3.0 * w.smile;
+    const double lift = 3.6 * w.smile;
+    // A broad smile parts the lips and shows the teeth.
+    const double open = std::clamp((w.smile - 0.6) / 0.4, 0.0, 1.0) * 4.5;
     const QPointF left(-half, y - lift), right(half, y - lift);
+    const double seamY = y + 0.8 - lift * 0.2;
 
     QPainterPath upper;
     upper.moveTo(left);
     upper.cubicTo(QPointF(-half * 0.6, y - 3.5 - lift * 0.4), QPointF(-4.5, y - 5.8), QPointF(-2.4, y - 5.0));
     upper.quadTo(QPointF(0, y - 3.6), QPointF(2.4, y - 5.0));
     upper.cubicTo(QPointF(4.5, y - 5.8), QPointF(half * 0.6, y - 3.5 - lift * 0.4), right);
-    upper.cubicTo(QPointF(half * 0.5, y + 0.8 - lift * 0.2), QPointF(-half * 0.5, y + 0.8 - lift * 0.2), left);
+    upper.cubicTo(QPointF(half * 0.5, seamY), QPointF(-half * 0.5, seamY), left);
     upper.closeSubpath();
+
+    QPainterPath gap;
+    gap.moveTo(left);
+    gap.cubicTo(QPointF(-half * 0.5, seamY), QPointF(half * 0.5, seamY), right);
+    gap.cubicTo(QPointF(half * 0.5, seamY + open * 1.4), QPointF(-half * 0.5, seamY + open * 1.4), left);
+    gap.closeSubpath();
 
     QPainterPath lower;
     lower.moveTo(left);
-    lower.cubicTo(QPointF(-half * 0.5, y + 0.8 - lift * 0.2), QPointF(half * 0.5, y + 0.8 - lift * 0.2), right);
-    lower.cubicTo(QPointF(half * 0.6, y + 7.5), QPointF(-half * 0.6, y + 7.5), left);
+    lower.cubicTo(QPointF(-half * 0.5, seamY + open * 1.4), QPointF(half * 0.5, seamY + open * 1.4), right);
+    lower.cubicTo(QPointF(half * 0.6, y + 7.5 + open), QPointF(-half * 0.6, y + 7.5 + open), left);
     lower.closeSubpath();
 
     // Shadow under the lower lip.
-    fillGlow(p, QPointF(0, y + 11), 9, 3.5, withAlpha(shade(skinColour(w), -0.3), 70));
+    fillGlow(p, QPointF(0, y + 11 + open), 9, 3.5, withAlpha(shade(skinColour(w), -0.3), 70));
     p.setPen(Qt::NoPen);
+    if (open > 0) {
+        QLinearGradient teeth(0, seamY, 0, seamY + open * 1.2);
+        teeth.setColorAt(0, QColor(0xE8, 0xE2, 0xDE));
+        teeth.setColorAt(0.6, QColor(0xFA, 0xF8, 0xF5));
+        teeth.setColorAt(1, QColor(0xC8, 0xB8, 0xB4));
+        p.setBrush(teeth);
+        p.drawPath(gap);
+    }
     QLinearGradient up(0, y - 6, 0, y + 1);
     up.setColorAt(0, shade(lip, -0.05));
     up.setColorAt(1, shade(lip, -0.25));
     p.setBrush(up);
     p.drawPath(upper);
-    QLinearGradient down(0, y, 0, y + 8);
+    QLinearGradient down(0, y, 0, y + 8 + open);
     down.setColorAt(0, shade(lip, -0.05));
     down.setColorAt(0.5, shade(lip, 0.08));
     down.setColorAt(1, shade(lip, -0.12));
     p.setBrush(down);
     p.drawPath(lower);
-    fillGlow(p, QPointF(-1.5, y + 3.8), 5, 1.8, QColor(255, 255, 255, 110));
+    fillGlow(p, QPointF(-1.5, y + 3.8 + open), 5, 1.8, QColor(255, 255, 255, 110));
     // The line between the lips, darker at the corners.
     p.setPen(QPen(withAlpha(shade(lip, -0.55), 220), 1.1, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath seam;
     seam.moveTo(left + QPointF(-0.8, -0.4));
-    seam.cubicTo(QPointF(-half * 0.5, y + 1.0 - lift * 0.2), QPointF(half * 0.5, y + 1.0 - lift * 0.2), right + QPointF(0.8, -0.4));
+    seam.cubicTo(QPointF(-half * 0.5, seamY + 0.2), QPointF(half * 0.5, seamY + 0.2), right + QPointF(0.8, -0.4));
     p.drawPath(seam);
+    // Dimples at the corners of a smile.
+    if (w.smile > 0.5) {
+        p.setPen(QPen(withAlpha(shade(skinColour(w), -0.35), 90), 1.0, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(-half - 4, y - lift - 4, 5, 8), 100 * 16, 120 * 16);
+        p.drawArc(QRectF(half - 1, y - lift - 4, 5, 8), -40 * 16, 120 * 16);
+    }
 }
 
 }  // namespace
@@ -254,7 +278,7 @@ void paintFace(QPainter& p, const Woman& w, const FaceGeometry& g, bool earsVisi
     const QColor blush = mix(QColor::fromRgb(w.lips), QColor(0xF0, 0x80, 0x80), 0.5);
     fillGlow(p, QPointF(-g.eyeX - 6, 30 - 2 * w.smile), 15, 11, withAlpha(blush, 60 + static_cast<int>(30 * w.smile)));
     fillGlow(p, QPointF(g.eyeX + 6, 30 - 2 * w.smile), 15, 11, withAlpha(blush, 60 + static_cast<int>(30 * w.smile)));
-    fillGlow(p, QPointF(-4, 64), 10, 6, withAlpha(shade(skin, 0.35), 90));
+    fillGlow(p, QPointF(-4, 61), 10, 6, withAlpha(shade(skin, 0.35), 90));
     fillGlow(p, QPointF(-10, -40), 28, 20, withAlpha(shade(skin, 0.3), 80));
     p.restore();
 

@@ -57,7 +57,7 @@ Points flipX(Points points, double sign) {
 }
 
 Points sleekCap(double fw, double down) {
-    return {{0, -95}, {fw * 0.75, -88}, {fw + 7, -58}, {fw + 8.5, -22}, {fw + 6, down - 8}, {fw + 1, down}};
+    return {{0, -96}, {fw * 0.55, -91}, {fw + 3, -70}, {fw + 8.5, -35}, {fw + 8, -10}, {fw + 6, down - 8}, {fw + 1, down}};
 }
 
 Points partedHairline(double fw, double top, double partX) {
@@ -254,15 +254,24 @@ void paintStrands(QPainter& p, const QPainterPath& area, const QPainterPath& out
     p.restore();
 }
 
-void paintSheen(QPainter& p, const QPainterPath& area, const QColor& hair) {
+// A soft band of light around the crown.
+void paintSheen(QPainter& p, const QPainterPath& area, const QColor& hair, QPointF centre) {
     p.save();
     p.setClipPath(area, Qt::IntersectClip);
     const QColor sheen = sheenOf(hair);
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 4; ++i) {
-        p.setPen(QPen(withAlpha(sheen, 40), 4.0 + 4.0 * i, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(-58, -84, 104, 130), 45 * 16, 75 * 16);
-    }
+    constexpr double kOuter = 110, kBand = 64;
+    QRadialGradient ring(centre + QPointF(-6, 0), kOuter);
+    ring.setColorAt(0, withAlpha(sheen, 0));
+    ring.setColorAt((kBand - 26) / kOuter, withAlpha(sheen, 0));
+    ring.setColorAt(kBand / kOuter, withAlpha(sheen, 85));
+    ring.setColorAt((kBand + 26) / kOuter, withAlpha(sheen, 0));
+    ring.setColorAt(1, withAlpha(sheen, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ring);
+    p.translate(0, centre.y());
+    p.scale(1.0, 1.1);
+    p.translate(0, -centre.y());
+    p.drawRect(QRectF(-kOuter - 10, centre.y() - kOuter, 2 * kOuter + 20, kOuter * 0.95));
     p.restore();
 }
 
@@ -275,7 +284,7 @@ void paintCurls(QPainter& p, const QPainterPath& area, const QColor& hair) {
         const double y = -125 + std::fmod(i * 29.7, 240.0);
         const double r = 5 + (i % 4);
         const bool light = i % 2 == 0;
-        p.setPen(QPen(light ? withAlpha(sheenOf(hair), 80) : withAlpha(shade(hair, -0.45), 110), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(light ? withAlpha(sheenOf(hair), 60) : withAlpha(shade(hair, -0.45), 80), 1.2, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(x - r, y - r, 2 * r, 2 * r), (i * 53 % 360) * 16, 230 * 16);
     }
     p.restore();
@@ -288,28 +297,30 @@ void paintBraid(QPainter& p, QPointF from, QPointF to, const QColor& hair) {
     p.save();
     p.translate(from);
     p.rotate(angle);
-    constexpr int kLinks = 11;
-    const double step = length / (kLinks + 1);
+    constexpr int kLinks = 10;
+    const double step = length / (kLinks + 0.8);
+    // Overlapping lobes leaning left and right in turn, narrowing to the tie.
     for (int i = 0; i < kLinks; ++i) {
         const double y = step * (i + 0.6);
-        const double half = 15.0 - 5.0 * i / kLinks;
-        const double side = (i % 2 == 0) ? 1 : -1;
-        QPainterPath link = smoothPath({{-half * side, y - step * 0.55}, {half * 0.2 * side, y - step * 0.2},
-                                        {half * side, y + step * 0.55}, {-half * 0.3 * side, y + step * 0.3}},
-                                       true);
-        QLinearGradient fill(-half, 0, half, 0);
-        fill.setColorAt(0, shade(hair, -0.2));
-        fill.setColorAt(0.45, shade(hair, 0.12));
-        fill.setColorAt(1, shade(hair, -0.25));
+        const double half = 13.0 - 4.0 * i / kLinks;
+        const double lean = (i % 2 == 0) ? 1 : -1;
+        p.save();
+        p.translate(lean * half * 0.28, y);
+        p.rotate(lean * 28);
+        QLinearGradient fill(0, -step * 0.75, 0, step * 0.75);
+        fill.setColorAt(0, shade(hair, -0.3));
+        fill.setColorAt(0.45, shade(hair, 0.15));
+        fill.setColorAt(1, shade(hair, -0.3));
         p.setPen(QPen(outlineFor(hair), 1.0));
         p.setBrush(fill);
-        p.drawPath(link);
+        p.drawEllipse(QPointF(0, 0), half * 0.8, step * 0.78);
+        p.restore();
     }
     // Tie and tuft.
-    const double end = step * (kLinks + 0.2);
+    const double end = step * (kLinks + 0.1);
     p.setPen(QPen(outlineFor(hair), 1.0));
     p.setBrush(shade(hair, -0.1));
-    p.drawPath(smoothPath({{-7, end - 2}, {7, end - 2}, {10, end + 16}, {0, end + 22}, {-10, end + 16}}, true));
+    p.drawPath(smoothPath({{-6, end - 2}, {6, end - 2}, {10, end + 16}, {0, end + 22}, {-10, end + 16}}, true));
     p.setBrush(QColor(0xC0, 0x4A, 0x5A));
     p.drawRoundedRect(QRectF(-8, end - 5, 16, 6), 2.5, 2.5);
     p.restore();
@@ -331,7 +342,10 @@ void paintHairBack(QPainter& p, const Woman& w, const HairLayers& h) {
     if (!h.bun.isEmpty()) {
         const QColor own = hairColour(w);
         fillHair(p, h.bun, own, -130, -80);
-        paintSheen(p, h.bun.translated(0, -50), own);
+        p.save();
+        p.setClipPath(h.bun, Qt::IntersectClip);
+        fillGlow(p, QPointF(-10, -116), 22, 14, withAlpha(sheenOf(own), 120));
+        p.restore();
         p.save();
         p.setClipPath(h.bun, Qt::IntersectClip);
         p.setBrush(Qt::NoBrush);
@@ -363,7 +377,7 @@ void paintHairFront(QPainter& p, const Woman& w, const HairLayers& h, const Face
     p.restore();
 
     fillHair(p, h.front, hair, -100, 260);
-    paintSheen(p, h.front, hair);
+    paintSheen(p, h.front, hair, QPointF(0, -6));
     if (w.hair == HairStyle::curly)
         paintCurls(p, h.front, hair);
     else

@@ -15,8 +15,8 @@ constexpr int kPortraitOversample = 8;
 constexpr double kHeadTop = 150;
 constexpr double kFigureScale = 0.95;
 // The square of figure units a portrait shows.
-constexpr double kPortraitSpan = 232;
-constexpr double kPortraitCentreY = 16;
+constexpr double kPortraitSpan = 222;
+constexpr double kPortraitCentreY = 9;
 
 const Woman& woman(int index) { return kWomen[static_cast<std::size_t>(index)]; }
 
@@ -42,9 +42,9 @@ QImage paintFullPicture(int index) {
     return downsized(image, QSize(w.pictureWidth, kPictureHeight));
 }
 
-QImage paintPortrait(int index) {
+QImage paintPortrait(int index, int pixels) {
     const Woman& w = woman(index);
-    const int side = kPortraitSize * kPortraitOversample;
+    const int side = pixels * kPortraitOversample;
     // The background is her own scene around her head, much blurred.
     const QImage scene = paintScene(index, QSize(w.pictureWidth, kPictureHeight));
     const double span = kPortraitSpan * kFigureScale;
@@ -59,7 +59,7 @@ QImage paintPortrait(int index) {
     p.translate(0, -kPortraitCentreY);
     paintFigure(p, w);
     p.end();
-    return downsized(image, QSize(kPortraitSize, kPortraitSize));
+    return downsized(image, QSize(pixels, pixels));
 }
 
 }  // namespace pelkora
