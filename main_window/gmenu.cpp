@@ -72,11 +72,8 @@ void GMenu::stackControls() {
     std::vector<QWidget*> order(hatchedSquares_.begin(), hatchedSquares_.end());
     order.insert(order.end(), portraits_.begin(), portraits_.end());
     order.insert(order.end(), keys_.begin(), keys_.end());
-    for (QWidget* w : {static_cast<QWidget*>(frame(Panel::Frame1)), static_cast<QWidget*>(frame(Panel::Frame2)),
-                       static_cast<QWidget*>(commandButtons_[0]), static_cast<QWidget*>(commandButtons_[1]),
-                       static_cast<QWidget*>(frame(Panel::Frame4)), static_cast<QWidget*>(frame(Panel::Frame5)),
-                       static_cast<QWidget*>(frame(Panel::Frame3))})
-        order.push_back(w);
+    order.insert(order.end(), {frame(Panel::Frame1), frame(Panel::Frame2), commandButtons_[0], commandButtons_[1],
+                               frame(Panel::Frame4), frame(Panel::Frame5), frame(Panel::Frame3)});
     for (QWidget* w : order) w->raise();
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "main_window/design_geometry.h"
 #include "rules/game_view.h"
 
 class QAction;
@@ -27,6 +28,7 @@ enum class MenuCommand {
     newgame, model, norma, strva, daun, medim, yaman, vundr, citys, imena, strana,
     finpl, rndpl, goods, exit, vyzspr, infprog
 };
+inline constexpr std::size_t kMenuCommandCount = std::size_t(MenuCommand::infprog) + 1;
 
 class LetterCell;
 class NameBox;
@@ -113,17 +115,17 @@ private:
     void setTabOrder();
     QFrame* frame(Panel p) const;
 
-    std::array<QFrame*, 5> panels_{};
-    std::array<LetterCell*, 14> cells_{};
-    std::array<QLabel*, 3> counters_{};
-    std::array<QLabel*, 3> settingsCaptions_{};
-    std::array<QLabel*, 12> bestPlayersLines_{};
-    std::array<QPushButton*, 31> keys_{};
-    std::array<QPushButton*, 2> commandButtons_{};
-    std::array<QPushButton*, 2> closeButtons_{};
-    std::array<PortraitImage*, 30> portraits_{};
-    std::array<QWidget*, 10> hatchedSquares_{};
-    std::array<QAction*, 17> actions_{};
+    std::array<QFrame*, design::kPanels.size()> panels_{};
+    std::array<LetterCell*, design::kCellCount> cells_{};
+    std::array<QLabel*, design::kCounters.size()> counters_{};
+    std::array<QLabel*, design::kSettingsCaptions.size()> settingsCaptions_{};
+    std::array<QLabel*, design::kBestPlayersLineCount> bestPlayersLines_{};
+    std::array<QPushButton*, design::kKeyCount> keys_{};
+    std::array<QPushButton*, design::kCommandButtons.size()> commandButtons_{};
+    std::array<QPushButton*, design::kCloseButtons.size()> closeButtons_{};
+    std::array<PortraitImage*, design::kPortraitCount> portraits_{};
+    std::array<QWidget*, design::kGalleryPlaces> hatchedSquares_{};
+    std::array<QAction*, kMenuCommandCount> actions_{};
     std::vector<QMenu*> subMenus_;
     QLabel* message_ = nullptr;
     QLabel* startPicture_ = nullptr;
