@@ -4,10 +4,12 @@
 // operation, and every stored change is in the file at once.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/field_value.h"
 #include "platform/store_error.h"
@@ -16,12 +18,16 @@ namespace pelkora {
 
 class Recordset;
 
+// How long an operation waits for another program that holds the file locked.
+inline constexpr std::chrono::milliseconds kBusyWait{3000};
+
 // An open database file. Opened read-write and never created; throws
-// StoreError naming the file when it is missing, not a database or locked
-// past a few seconds.
+// StoreError naming the file when it is missing, empty, not a database or
+// locked past a few seconds.
 class Database : public std::enable_shared_from_this<Database> {
 public:
-    static std::shared_ptr<Database> open(const std::filesystem::path& file);
+    static std::shared_ptr<Database> open(const std::filesystem::path& file,
+                                          std::chrono::milliseconds busyWait = kBusyWait);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
@@ -38,6 +44,22 @@ private:
     std::filesystem::path file_;
     std::unique_ptr<Connection> connection_;
     friend class Recordset;
+    friend class Transaction;
+};
+
+// Changes made while it lives reach the file together at commit(), or not at
+// all: it rolls them back when it goes uncommitted (an exception on the way).
+class Transaction {
+public:
+    explicit Transaction(Database& database);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& database_;
+    bool open_ = true;
 };
 
 class Recordset {
@@ -47,6 +69,8 @@ public:
     Recordset& operator=(const Recordset&) = delete;
 
     int recordCount() const;
+    // The table's field names in their column order.
+    const std::vector<std::string>& fieldNames() const;
     // True while a record is current.
     bool hasCurrent() const;
 

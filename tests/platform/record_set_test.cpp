@@ -1,0 +1,193 @@
+#include "platform/record_set.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <vector>
+
+#include "platform/cp1251.h"
+#include "tests/support/game_folder.h"
+
+namespace pelkora {
+namespace {
+
+using testing::GameFolder;
+
+std::vector<std::string> names(Recordset& table) {
+    std::vector<std::string> out;
+    if (table.recordCount() == 0) return out;
+    for (table.moveFirst(); table.hasCurrent(); table.moveNext()) out.push_back(table.field("Name").asText());
+    return out;
+}
+
+class RecordSetTest : public ::testing::Test {
+protected:
+    std::shared_ptr<Database> open() { return Database::open(folder.file("pelbase.mdb")); }
+    GameFolder folder;
+};
+
+TEST_F(RecordSetTest, ATableOpensOnItsFirstRecordWithItsExactCount) {
+    folder.changeDatabase("DELETE FROM WorkName; INSERT INTO WorkName (Name) VALUES ('один'), ('два'), ('три');");
+    auto db = open();
+    auto work = db->openRecordset("WorkName");
+    EXPECT_EQ(work->recordCount(), 3);
+    ASSERT_TRUE(work->hasCurrent());
+    EXPECT_EQ(work->field("Name").asText(), "один"_cp);
+    EXPECT_EQ(work->field(0).asText(), "один"_cp);
+}
+
+TEST_F(RecordSetTest, AnEmptyTableHasNoCurrentRecordAndCannotMoveToOne) {
+    folder.changeDatabase("DELETE FROM WorkCity;");
+    auto work = open()->openRecordset("WorkCity");
+    EXPECT_EQ(work->recordCount(), 0);
+    EXPECT_FALSE(work->hasCurrent());
+    EXPECT_THROW(work->moveFirst(), StoreError);
+    EXPECT_THROW(work->moveLast(), StoreError);
+    EXPECT_THROW(work->field("Name"), StoreError);
+}
+
+TEST_F(RecordSetTest, RecordsKeepTheOrderTheyWereAddedInLessTheDeletedOnes) {
+    folder.changeDatabase("DELETE FROM WorkName; INSERT INTO WorkName (Name) VALUES ('А'), ('Б'), ('В'), ('Г');");
+    {
+        auto db = open();
+        auto work = db->openRecordset("WorkName");
+        work->moveNext();
+        work->deleteCurrent();  // Б
+        EXPECT_EQ(work->recordCount(), 3);
+        EXPECT_FALSE(work->hasCurrent());
+        work->moveNext();
+        EXPECT_EQ(work->field("Name").asText(), "В"_cp);
+        work->moveLast();
+        work->deleteCurrent();  // Г: the newest, whose number SQLite would hand out again
+        work->addNew();
+        work->setField("Name", FieldValue(std::string("Д"_cp)));
+        work->update();
+        EXPECT_EQ(names(*work), (std::vector<std::string>{std::string("А"_cp), std::string("В"_cp), std::string("Д"_cp)}));
+    }
+    auto again = open()->openRecordset("WorkName");
+    EXPECT_EQ(names(*again), (std::vector<std::string>{std::string("А"_cp), std::string("В"_cp), std::string("Д"_cp)}));
+}
+
+TEST_F(RecordSetTest, MovesWalkBothWaysAndRefuseToGoPastTheEnds) {
+    auto players = open()->openRecordset("Players");
+    ASSERT_EQ(players->recordCount(), 3);
+    players->moveLast();
+    const auto last = players->field(4);
+    players->movePrevious();
+    players->movePrevious();
+    const auto first = players->field(4);
+    players->movePrevious();
+    EXPECT_FALSE(players->hasCurrent());
+    EXPECT_THROW(players->movePrevious(), StoreError);
+    players->moveFirst();
+    EXPECT_EQ(players->field(4), first);
+    players->moveNext();
+    players->moveNext();
+    EXPECT_EQ(players->field(4), last);
+    players->moveNext();
+    EXPECT_FALSE(players->hasCurrent());
+    EXPECT_THROW(players->moveNext(), StoreError);
+    EXPECT_THROW(players->field(0), StoreError);
+}
+
+TEST_F(RecordSetTest, FieldsReadTheSameByNameAndByPosition) {
+    auto players = open()->openRecordset("Players");
+    ASSERT_EQ(players->fieldNames().size(), 8u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(players->field(players->fieldNames()[i]), players->field(i)) << i;
+    EXPECT_TRUE(players->field("Krutoy").isText());
+    EXPECT_TRUE(players->field("KrutoyBon").isNumber());
+    EXPECT_EQ(players->field("krutoybon"), players->field("KrutoyBon"));  // names are not case-sensitive
+}
+
+TEST_F(RecordSetTest, AnEditedRecordKeepsItsPlaceAndItsNewValues) {
+    {
+        auto db = open();
+        auto players = db->openRecordset("Players");
+        players->moveNext();
+        players->edit();
+        players->setField(5, FieldValue(std::string("1234")));  // the name box hands over text
+        players->setField(1, FieldValue(std::string("Хабаров"_cp)));
+        players->update();
+        ASSERT_TRUE(players->hasCurrent());
+        EXPECT_EQ(players->field(1).asText(), "Хабаров"_cp);
+    }
+    auto players = open()->openRecordset("Players");
+    players->moveFirst();
+    players->moveNext();
+    EXPECT_EQ(players->field("Krutoy").asText(), "Хабаров"_cp);
+    EXPECT_EQ(players->field("KrutoyBon"), FieldValue(std::int64_t{1234}));
+    EXPECT_EQ(players->recordCount(), 3);
+}
+
+TEST_F(RecordSetTest, EmptyTextAndNoValueStayDistinct) {
+    {
+        auto players = open()->openRecordset("Players");
+        players->edit();
+        players->setField("Student", FieldValue(std::string()));
+        players->setField("StudentBon", FieldValue());
+        players->update();
+    }
+    auto players = open()->openRecordset("Players");
+    EXPECT_TRUE(players->field("Student").isText());
+    EXPECT_EQ(players->field("Student").asText(), "");
+    EXPECT_TRUE(players->field("StudentBon").isNull());
+}
+
+TEST_F(RecordSetTest, MisuseIsRefusedWithTheTableNamed) {
+    auto players = open()->openRecordset("Players");
+    EXPECT_THROW(players->setField("Krutoy", FieldValue(std::string("x"))), StoreError);  // no edit
+    EXPECT_THROW(players->update(), StoreError);
+    players->edit();
+    EXPECT_THROW(players->setField(8, FieldValue()), StoreError);
+    try {
+        players->setField("Nobody", FieldValue());
+        FAIL() << "an unknown field was accepted";
+    } catch (const StoreError& error) {
+        EXPECT_NE(std::string(error.what()).find("Players"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("Nobody"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(RecordSetTest, TableNamesOtherThanPlainIdentifiersNeverReachTheDatabase) {
+    auto db = open();
+    EXPECT_THROW(db->openRecordset("Players; DROP TABLE WordCity"), StoreError);
+    EXPECT_THROW(db->openRecordset("Players\""), StoreError);
+    EXPECT_THROW(db->openRecordset("NoSuchTable"), StoreError);
+    EXPECT_EQ(db->openRecordset("WordCity")->fieldNames(), std::vector<std::string>{"Name"});
+}
+
+TEST_F(RecordSetTest, AnUncommittedTransactionLeavesNothingBehind) {
+    folder.changeDatabase("DELETE FROM WorkCity;");
+    {
+        auto db = open();
+        auto work = db->openRecordset("WorkCity");
+        Transaction transaction(*db);
+        for (int i = 0; i < 5; ++i) {
+            work->addNew();
+            work->setField("Name", FieldValue(std::string("ф"_cp)));
+            work->update();
+        }
+        EXPECT_EQ(work->recordCount(), 5);
+    }
+    EXPECT_EQ(open()->openRecordset("WorkCity")->recordCount(), 0);
+}
+
+TEST_F(RecordSetTest, TextOutsideWindows1251IsReportedNotMangled) {
+    folder.changeDatabase("UPDATE Players SET Krutoy = '日本' WHERE rowid = (SELECT min(rowid) FROM Players);");
+    auto players = open()->openRecordset("Players");
+    EXPECT_THROW(players->field("Krutoy"), StoreError);
+    EXPECT_NO_THROW(players->field("Student"));
+}
+
+TEST(FieldValue, NumbersAndTextConvertOnlyWhenPlain) {
+    EXPECT_EQ(FieldValue(std::string("120")).asNumber(), 120);
+    EXPECT_EQ(FieldValue(std::string("-7")).asNumber(), -7);
+    for (const char* text : {"", " 12", "12 ", "1e3", "+5", "12a", "99999999999999999999"})
+        EXPECT_FALSE(FieldValue(std::string(text)).asNumber().has_value()) << text;
+    EXPECT_FALSE(FieldValue().asNumber().has_value());
+    EXPECT_EQ(FieldValue(std::int64_t{-42}).asText(), "-42");
+    EXPECT_EQ(FieldValue().asText(), "");
+}
+
+}  // namespace
+}  // namespace pelkora

@@ -1,0 +1,75 @@
+#include "tests/support/game_folder.h"
+
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace pelkora::testing {
+
+namespace {
+
+void copyInto(const std::filesystem::path& from, const std::filesystem::path& folder) {
+    std::filesystem::copy_file(from, folder / from.filename());
+}
+
+}  // namespace
+
+std::filesystem::path GameFolder::pristineDatabase() { return PELKORA_TESTDATA_DIR "/pelbase.mdb"; }
+std::filesystem::path GameFolder::gameDirectory() { return PELKORA_GAME_DIR; }
+
+GameFolder::GameFolder() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pelkora-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+    try {
+        copyInto(pristineDatabase(), path_);
+        copyInto(gameDirectory() / "rushelp.txt", path_);
+        for (int track = 1; track <= 5; ++track) {
+            const auto music = gameDirectory() / ("mus" + std::to_string(track) + ".mid");
+            if (std::filesystem::exists(music)) copyInto(music, path_);
+        }
+        std::ofstream(path_ / "Pelkora", std::ios::binary);
+        if (!std::filesystem::exists(path_ / "Pelkora")) throw std::runtime_error("cannot make the file Pelkora");
+    } catch (...) {
+        std::filesystem::remove_all(path_);
+        throw;
+    }
+    std::filesystem::current_path(path_);
+}
+
+std::set<std::string> GameFolder::fileNames() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+void GameFolder::changeDatabase(std::string_view sql) const {
+    sqlite3* db = nullptr;
+    const auto file = this->file("pelbase.mdb");
+    int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    char* error = nullptr;
+    if (code == SQLITE_OK) code = sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, &error);
+    const std::string message = error ? error : sqlite3_errstr(code);
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (code != SQLITE_OK) throw std::runtime_error("changing the test database: " + message);
+}
+
+std::string GameFolder::bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+GameFolder::~GameFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace pelkora::testing
