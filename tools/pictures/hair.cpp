@@ -7,7 +7,7 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
+#include <algorithm>
 
 namespace pelkora {
 namespace {
@@ -47,8 +47,7 @@ QPainterPath window(const Points& hairline, const Points& rightSide, const Point
     all.push_back({rightSide.back().x(), 800});
     all.push_back({leftSide.back().x(), 800});
     for (auto it = leftSide.rbegin(); it != leftSide.rend(); ++it) all.push_back(*it);
-    QPainterPath path = smoothPath(all, true);
-    return path;
+    return smoothPath(all, true);
 }
 
 Points flipX(Points points, double sign) {
@@ -100,14 +99,13 @@ HairLayers sideSwept(const Woman& w, const FaceGeometry& g) {
     const Points hairline = flipX({{-(fw - 2), 4}, {-(fw - 6), -10}, {-fw * 0.55, -24}, {-fw * 0.1, -38}, {fw * 0.3, -54},
                                    {fw * 0.55, -62}, {fw * 0.62, -58}, {fw - 5, -34}, {fw - 3, -8}},
                                   s);
-    Points inner = {{fw - 3, 18}, {fw - 5, 70}, {fw - 3, 130}, {fw + 3, 200}, {fw + 6, 400}};
-    const Points right = s > 0 ? inner : inner, left = mirroredPoints(inner);
-    Points hl = hairline;
+    const Points inner = {{fw - 3, 18}, {fw - 5, 70}, {fw - 3, 130}, {fw + 3, 200}, {fw + 6, 400}};
+    Points hl = hairline;  // kept running from left to right
     if (s < 0) std::reverse(hl.begin(), hl.end());
     const QPainterPath outline = symmetric(waved({{0, -100}, {fw * 0.7, -95}, {fw + 12, -64}, {fw + 16, -20}, {fw + 15, 40},
                                                   {fw + 18, 110}, {fw + 25, 180}, {fw + 31, 230}, {fw + 24, 250}, {fw + 6, 252}},
                                                  2.5, 0.0));
-    h.front = outline.subtracted(window(hl, right, left));
+    h.front = outline.subtracted(window(hl, inner, mirroredPoints(inner)));
     h.parting = {s * fw * 0.58, -70};
     return h;
 }
