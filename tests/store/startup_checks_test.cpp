@@ -1,0 +1,155 @@
+#include "store/startup_checks.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+#include "expected_word_counts.h"
+#include "platform/cp1251.h"
+#include "tests/store/store_fixture.h"
+
+namespace pelkora {
+namespace {
+
+using testing::StoreTest;
+
+const std::string kMissingComponent =
+    std::string("Отсутствует необходимый компонент.\r\nПопробуйте переустановить программу."_cp);
+const std::string kChangedDatabase = std::string(
+    "Файл pelbase.mdb был подвержен недопустимым изменениям без ведома программы Pelkora.\r\n"
+    "Корректная работы программы не гарантируется. Рекомендуется переустановить программу."_cp);
+
+class RecordingMessages : public StartupMessages {
+public:
+    void ShowStartupFailure(std::string_view text) override { shown.emplace_back(text); }
+    std::vector<std::string> shown;
+};
+
+// Counts the opens of main database files by every SQLite connection of this
+// process, by standing in front of the default file layer while it lives.
+class DatabaseOpenCounter {
+public:
+    DatabaseOpenCounter() : base_(sqlite3_vfs_find(nullptr)) {
+        vfs_ = *base_;
+        vfs_.zName = "pelkora-open-counter";
+        vfs_.pAppData = this;
+        vfs_.xOpen = &open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~DatabaseOpenCounter() { sqlite3_vfs_unregister(&vfs_); }
+    DatabaseOpenCounter(const DatabaseOpenCounter&) = delete;
+    DatabaseOpenCounter& operator=(const DatabaseOpenCounter&) = delete;
+
+    int opens() const { return opens_; }
+
+private:
+    static int open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* self = static_cast<DatabaseOpenCounter*>(vfs->pAppData);
+        if (flags & SQLITE_OPEN_MAIN_DB) ++self->opens_;
+        return self->base_->xOpen(self->base_, name, file, flags, outFlags);
+    }
+
+    sqlite3_vfs* base_;
+    sqlite3_vfs vfs_{};
+    int opens_ = 0;
+};
+
+// Every required file present: tracks the build has not made yet stand in as empty files.
+void completeTracks(const testing::GameFolder& folder) {
+    for (int track = 1; track <= 5; ++track) {
+        const auto file = folder.file("mus" + std::to_string(track) + ".mid");
+        if (!std::filesystem::exists(file)) std::ofstream(file, std::ios::binary);
+    }
+}
+
+class StartupChecks : public StoreTest {
+protected:
+    StartupChecks() { completeTracks(folder); }
+    RecordingMessages messages;
+};
+
+TEST_F(StartupChecks, PassWithEveryFileAndEveryCountInPlace) {
+    DatabaseOpenCounter counter;
+    CheckRequiredFiles(g, messages);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(g.startupFailed);
+    EXPECT_EQ(g.wordTable, "WordStran");
+    EXPECT_EQ(counter.opens(), 3);  // once per word table
+    EXPECT_FALSE(g.database || g.wordRecordset || g.workRecordset || g.playersRecordset);
+    EXPECT_EQ(openHandlesOnDatabase(), 0);
+    EXPECT_TRUE(g.fileSystem);
+}
+
+TEST_F(StartupChecks, MissingFilesGiveOneMessageAndNoTableIsCounted) {
+    const std::vector<std::vector<std::string>> cases{
+        {"Pelkora"}, {"mus5.mid"}, {"rushelp.txt", "mus1.mid", "mus3.mid"}, {"pelbase.mdb"}};
+    for (const auto& missing : cases) {
+        testing::GameFolder folder;
+        completeTracks(folder);
+        for (const auto& name : missing) std::filesystem::remove(folder.file(name));
+        GameState state;
+        state.wordTable = "WordCity";
+        state.workTable = "WorkCity";
+        RecordingMessages shown;
+        DatabaseOpenCounter counter;
+        CheckRequiredFiles(state, shown);
+        EXPECT_EQ(shown.shown, std::vector<std::string>{kMissingComponent}) << missing.front();
+        EXPECT_TRUE(state.startupFailed);
+        EXPECT_EQ(state.wordTable, "WordCity");
+        EXPECT_EQ(counter.opens(), 0);
+        for (const auto& name : missing) EXPECT_FALSE(std::filesystem::exists(folder.file(name))) << name;
+    }
+}
+
+TEST_F(StartupChecks, FilesOfZeroBytesCountAsPresent) {
+    for (const char* name : {"rushelp.txt", "mus1.mid", "mus2.mid", "mus3.mid", "mus4.mid", "mus5.mid"})
+        std::ofstream(folder.file(name), std::ios::trunc);
+    CheckRequiredFiles(g, messages);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(g.startupFailed);
+}
+
+TEST_F(StartupChecks, AnotherCurrentFolderMissesEverythingWithOneMessage) {
+    const auto empty = folder.file("elsewhere");
+    std::filesystem::create_directory(empty);
+    std::filesystem::current_path(empty);
+    CheckRequiredFiles(g, messages);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{kMissingComponent});
+    EXPECT_TRUE(std::filesystem::is_empty(empty));
+}
+
+TEST_F(StartupChecks, ChangedWordTablesGiveOneMessageAfterAllThreeAreCounted) {
+    folder.changeDatabase(
+        "DELETE FROM WordCity WHERE rowid = (SELECT min(rowid) FROM WordCity);"
+        "INSERT INTO WordStran (Name) VALUES ('лишнее');");
+    DatabaseOpenCounter counter;
+    CheckRequiredFiles(g, messages);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{kChangedDatabase});
+    EXPECT_TRUE(g.startupFailed);
+    EXPECT_EQ(counter.opens(), 3);
+    EXPECT_EQ(g.wordTable, "WordStran");
+    EXPECT_FALSE(g.database);
+}
+
+TEST_F(StartupChecks, MissingFilesOutrankAChangedTable) {
+    folder.changeDatabase("DELETE FROM WordName;");
+    std::filesystem::remove(folder.file("mus2.mid"));
+    CheckRequiredFiles(g, messages);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{kMissingComponent});
+}
+
+TEST_F(StartupChecks, TheWordTableCheckCountsOnlyTheWordTables) {
+    // The working tables change in play; the check must not mind.
+    folder.changeDatabase("DELETE FROM WorkCity; DELETE FROM WorkName;");
+    CheckWordTables(g, messages);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(g.startupFailed);
+}
+
+TEST(ExpectedWordCounts, FollowTheThemesAndAreNotEmpty) {
+    for (const auto& expected : kExpectedWordCounts) EXPECT_GE(expected.records, 150) << expected.wordTable;
+}
+
+}  // namespace
+}  // namespace pelkora
