@@ -1,0 +1,340 @@
+#include "platform/midi_player.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include <alsa/asoundlib.h>
+#include <fluidsynth.h>
+
+namespace pelkora {
+
+// ---------------------------------------------------------------------------
+// Timing of a standard MIDI file.
+
+namespace {
+
+constexpr std::uint32_t kDefaultTempo = 500000;  // microseconds per quarter note
+
+class ByteReader {
+public:
+    explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+
+    bool atEnd() const { return position_ == bytes_.size(); }
+    bool has(std::size_t count) const { return bytes_.size() - position_ >= count; }
+
+    std::string_view take(std::size_t count) {
+        need(count);
+        std::string_view part = bytes_.substr(position_, count);
+        position_ += count;
+        return part;
+    }
+    std::uint8_t peek() const {
+        need(1);
+        return std::uint8_t(bytes_[position_]);
+    }
+    std::uint8_t byte() { return std::uint8_t(take(1)[0]); }
+    std::uint32_t bigEndian(int count) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < count; ++i) value = value << 8 | byte();
+        return value;
+    }
+    std::uint32_t variableLength() {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            std::uint8_t b = byte();
+            value = value << 7 | (b & 0x7F);
+            if ((b & 0x80) == 0) return value;
+        }
+        throw MidiFileError("число переменной длины длиннее четырёх байт");
+    }
+
+private:
+    void need(std::size_t count) const {
+        if (!has(count)) throw MidiFileError("файл обрывается");
+    }
+
+    std::string_view bytes_;
+    std::size_t position_ = 0;
+};
+
+struct TempoMark {
+    std::int64_t tick;
+    std::uint32_t tempo;
+};
+
+// Reads one track's events; returns the tick of its end and collects its tempo changes.
+std::int64_t ReadTrack(std::string_view chunk, std::vector<TempoMark>& tempos) {
+    ByteReader reader(chunk);
+    std::int64_t tick = 0;
+    std::uint8_t running = 0;
+    while (!reader.atEnd()) {
+        tick += reader.variableLength();
+        std::uint8_t status = reader.peek();
+        if (status & 0x80) {
+            reader.byte();
+        } else if (running != 0) {
+            status = running;  // running status: the byte is the first data byte
+        } else {
+            throw MidiFileError("в дорожке данные без статуса события");
+        }
+
+        if (status < 0xF0) {
+            running = status;
+            const int kind = status & 0xF0;
+            const int dataBytes = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
+            for (int i = 0; i < dataBytes; ++i)
+                if (reader.byte() & 0x80) throw MidiFileError("в дорожке неверное событие канала");
+        } else if (status == 0xF0 || status == 0xF7) {
+            running = 0;
+            reader.take(reader.variableLength());
+        } else if (status == 0xFF) {
+            running = 0;
+            const std::uint8_t type = reader.byte();
+            const std::string_view data = reader.take(reader.variableLength());
+            if (type == 0x2F) return tick;
+            if (type == 0x51 && data.size() == 3)
+                tempos.push_back({tick, std::uint32_t(std::uint8_t(data[0])) << 16 | std::uint32_t(std::uint8_t(data[1])) << 8 |
+                                            std::uint8_t(data[2])});
+        } else {
+            throw MidiFileError("в дорожке неверный статус события");
+        }
+    }
+    return tick;
+}
+
+}  // namespace
+
+MidiTiming ReadMidiTiming(std::string_view bytes) {
+    ByteReader reader(bytes);
+    if (!reader.has(14) || reader.take(4) != "MThd") throw MidiFileError("это не стандартный MIDI-файл");
+    const std::uint32_t headerLength = reader.bigEndian(4);
+    if (headerLength < 6) throw MidiFileError("заголовок MIDI-файла слишком короток");
+    const std::uint32_t format = reader.bigEndian(2);
+    const std::uint32_t trackCount = reader.bigEndian(2);
+    const std::uint32_t division = reader.bigEndian(2);
+    reader.take(headerLength - 6);
+    if (format > 1) throw MidiFileError("MIDI-файлы формата " + std::to_string(format) + " не поддерживаются");
+    if (trackCount == 0 || (format == 0 && trackCount != 1)) throw MidiFileError("неверное число дорожек");
+    if (division & 0x8000) throw MidiFileError("время в кадрах SMPTE не поддерживается");
+    if (division == 0) throw MidiFileError("нулевое число тиков на четверть");
+
+    std::vector<TempoMark> tempos;
+    std::int64_t end = 0;
+    std::uint32_t found = 0;
+    while (found < trackCount) {
+        const std::string_view id = reader.take(4);
+        const std::string_view chunk = reader.take(reader.bigEndian(4));
+        if (id != "MTrk") continue;  // unknown chunks are skipped
+        ++found;
+        end = std::max(end, ReadTrack(chunk, tempos));
+    }
+
+    std::stable_sort(tempos.begin(), tempos.end(), [](const TempoMark& a, const TempoMark& b) { return a.tick < b.tick; });
+    // Sum ticks times tempo exactly, divide once.
+    std::int64_t tick = 0;
+    std::uint32_t tempo = kDefaultTempo;
+    std::int64_t tickMicroseconds = 0;
+    for (const TempoMark& mark : tempos) {
+        if (mark.tick >= end) break;
+        tickMicroseconds += (mark.tick - tick) * tempo;
+        tick = mark.tick;
+        tempo = mark.tempo;
+    }
+    tickMicroseconds += (end - tick) * tempo;
+    return {end, std::chrono::microseconds(tickMicroseconds / division)};
+}
+
+// ---------------------------------------------------------------------------
+// The FluidSynth side.
+
+namespace {
+
+template <auto Delete>
+struct FluidDeleter {
+    template <typename T>
+    void operator()(T* object) const { Delete(object); }
+};
+using SettingsHandle = std::unique_ptr<fluid_settings_t, FluidDeleter<delete_fluid_settings>>;
+using SynthHandle = std::unique_ptr<fluid_synth_t, FluidDeleter<delete_fluid_synth>>;
+using PlayerHandle = std::unique_ptr<fluid_player_t, FluidDeleter<delete_fluid_player>>;
+using DriverHandle = std::unique_ptr<fluid_audio_driver_t, FluidDeleter<delete_fluid_audio_driver>>;
+
+// Tried in this order; PipeWire desktops serve the PulseAudio one too.
+constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};
+
+constexpr std::chrono::milliseconds kPollInterval{100};
+constexpr std::chrono::milliseconds kSkipPause{1000};
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void Report(const std::string& line) { std::cerr << "Pelkora: " << line << "\n"; }
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw MidiFileError("файл не открывается");
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) throw MidiFileError("файл не читается");
+    return bytes;
+}
+
+}  // namespace
+
+// Synthesizer, player and sound device. The device's thread renders under
+// `mutex`; the window thread takes it to replace or drop the player, which
+// FluidSynth forbids while the synthesizer renders.
+struct MidiPlayer::Sound {
+    SettingsHandle settings;
+    SynthHandle synth;
+    std::mutex mutex;
+    PlayerHandle player;
+    DriverHandle driver;  // last: the first to go, so nothing renders while the rest is freed
+
+    // Null with the reason when there is no soundfont or no sound device.
+    static std::unique_ptr<Sound> open(const std::filesystem::path& soundFont, std::string& reason);
+
+    static int render(void* data, int length, int, float*[], int outputs, float* out[]) {
+        auto* sound = static_cast<Sound*>(data);
+        if (outputs < 2) return FLUID_FAILED;
+        std::lock_guard lock(sound->mutex);
+        float* effects[2] = {out[0], out[1]};  // reverb mixed into the dry output
+        return fluid_synth_process(sound->synth.get(), length, 2, effects, 2, out);
+    }
+
+    bool start(const std::string& bytes) {
+        std::lock_guard lock(mutex);
+        player.reset();
+        fluid_synth_system_reset(synth.get());
+        player.reset(new_fluid_player(synth.get()));
+        if (!player || fluid_player_add_mem(player.get(), bytes.data(), bytes.size()) != FLUID_OK ||
+            fluid_player_play(player.get()) != FLUID_OK) {
+            player.reset();
+            return false;
+        }
+        return true;
+    }
+
+    void stop() {
+        std::lock_guard lock(mutex);
+        player.reset();
+        fluid_synth_all_notes_off(synth.get(), -1);
+    }
+
+    // Only the window thread changes `player`, so reading it here needs no lock.
+    bool done() const { return !player || fluid_player_get_status(player.get()) == FLUID_PLAYER_DONE; }
+};
+
+std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem::path& soundFont, std::string& reason) {
+    auto sound = std::make_unique<Sound>();
+    sound->settings.reset(new_fluid_settings());
+    if (!sound->settings) {
+        reason = "синтезатор не создаётся";
+        return nullptr;
+    }
+    fluid_settings_t* settings = sound->settings.get();
+    fluid_settings_setnum(settings, "synth.gain", kGain);
+    fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid_settings_setint(settings, "synth.polyphony", 64);
+    fluid_settings_setint(settings, "audio.period-size", 512);
+    sound->synth.reset(new_fluid_synth(settings));
+    if (!sound->synth) {
+        reason = "синтезатор не создаётся";
+        return nullptr;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(soundFont, error)) {
+        reason = "нет звукового шрифта " + soundFont.string();
+        return nullptr;
+    }
+    if (fluid_synth_sfload(sound->synth.get(), soundFont.c_str(), 1) == FLUID_FAILED) {
+        reason = "звуковой шрифт " + soundFont.string() + " не читается";
+        return nullptr;
+    }
+    // The sound libraries print their own failures; we report ours in one line.
+    snd_lib_error_set_handler(IgnoreAlsaError);
+    for (const char* name : kAudioDrivers) {
+        fluid_settings_setstr(settings, "audio.driver", name);
+        sound->driver.reset(new_fluid_audio_driver2(settings, &Sound::render, sound.get()));
+        if (sound->driver) break;
+    }
+    snd_lib_error_set_handler(nullptr);
+    if (!sound->driver) {
+        reason = "нет звукового устройства";
+        return nullptr;
+    }
+    return sound;
+}
+
+MidiPlayer::MidiPlayer(const std::filesystem::path& soundFont, QObject* parent) : QObject(parent) {
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+    std::string reason;
+    sound_ = Sound::open(soundFont, reason);
+    if (!sound_) Report("музыка не будет слышна: " + reason);
+
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &MidiPlayer::onTimer);
+    connect(this, &MidiPlayer::trackEnd, this, [this] { notifyTrackEnd(); });
+}
+
+MidiPlayer::~MidiPlayer() = default;
+
+void MidiPlayer::setFile(const std::filesystem::path& path) { file_ = path; }
+
+void MidiPlayer::play() {
+    timer_.stop();
+    polling_ = false;
+    if (file_.empty()) return;
+    std::string bytes;
+    MidiTiming timing;
+    try {
+        bytes = ReadWholeFile(file_);
+        timing = ReadMidiTiming(bytes);
+    } catch (const MidiFileError& error) {
+        skipTrack(error.what());
+        return;
+    }
+    if (sound_) {
+        if (!sound_->start(bytes)) {
+            skipTrack("синтезатор не принял файл");
+            return;
+        }
+        polling_ = true;
+        timer_.setSingleShot(false);
+        timer_.start(kPollInterval);
+    } else {
+        timer_.setSingleShot(true);
+        timer_.start(std::chrono::ceil<std::chrono::milliseconds>(timing.length));
+    }
+    reportedFailures_.erase(file_);
+}
+
+void MidiPlayer::stop() {
+    timer_.stop();
+    polling_ = false;
+    if (sound_) sound_->stop();
+}
+
+void MidiPlayer::onTimer() {
+    if (!polling_ || sound_->done()) finishTrack();
+}
+
+void MidiPlayer::finishTrack() {
+    timer_.stop();
+    polling_ = false;
+    emit trackEnd();
+}
+
+// A track that cannot be played is reported once (until it plays again) and
+// counts as ended after a pause, so the music moves on and a folder of broken
+// tracks never turns into a busy loop.
+void MidiPlayer::skipTrack(const std::string& reason) {
+    if (reportedFailures_.insert(file_).second) Report("дорожка " + file_.string() + " пропущена: " + reason);
+    timer_.setSingleShot(true);
+    timer_.start(kSkipPause);
+}
+
+}  // namespace pelkora

@@ -1,0 +1,103 @@
+// The background music player: plays standard MIDI files through FluidSynth
+// and tells the window thread when a track has played to its end.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <QObject>
+#include <QTimer>
+
+namespace pelkora {
+
+// What the music control needs of a player.
+class MusicPlayer {
+public:
+    using TrackEndHandler = std::function<void()>;
+
+    virtual ~MusicPlayer() = default;
+
+    // Hands the player a track; the next play starts it from its beginning.
+    virtual void setFile(const std::filesystem::path& path) = 0;
+    // Plays the track that is set from its beginning (also after stop).
+    virtual void play() = 0;
+    // Nothing plays until the next play.
+    virtual void stop() = 0;
+
+    // Called on the window thread once for each track that has played to its end.
+    void setTrackEndHandler(TrackEndHandler handler) { trackEndHandler_ = std::move(handler); }
+
+protected:
+    void notifyTrackEnd() {
+        if (trackEndHandler_) trackEndHandler_();
+    }
+
+private:
+    TrackEndHandler trackEndHandler_;
+};
+
+// A MIDI file that cannot be played: the text says why (UTF-8, Russian).
+class MidiFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// How long a standard MIDI file plays: the latest end of its tracks in ticks,
+// and that tick in time through the file's tempo map.
+struct MidiTiming {
+    std::int64_t ticks = 0;
+    std::chrono::microseconds length{0};
+};
+
+// Reads the timing of a standard MIDI file (format 0 or 1, ticks per quarter
+// note); throws MidiFileError when the bytes are not such a file.
+MidiTiming ReadMidiTiming(std::string_view bytes);
+
+// The player on FluidSynth. Without the soundfont or a sound device it stays
+// silent, says why in one line on standard error, and still ends each track
+// after the track's own length. A track that cannot be read is reported in
+// one line and skipped after a short pause, as if it had played to its end.
+class MidiPlayer : public QObject, public MusicPlayer {
+    Q_OBJECT
+
+public:
+    static constexpr std::string_view kDefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
+    // The synthesizer's output gain: background level, well clear of clipping.
+    static constexpr double kGain = 0.6;
+
+    explicit MidiPlayer(const std::filesystem::path& soundFont = kDefaultSoundFont, QObject* parent = nullptr);
+    ~MidiPlayer() override;
+
+    void setFile(const std::filesystem::path& path) override;
+    void play() override;
+    void stop() override;
+
+    // Whether the music is heard (false in the silent mode).
+    bool hasSound() const { return sound_ != nullptr; }
+
+signals:
+    // On the window thread, once for each track that has played to its end.
+    void trackEnd();
+
+private:
+    struct Sound;
+
+    void onTimer();
+    void finishTrack();
+    void skipTrack(const std::string& reason);
+
+    std::unique_ptr<Sound> sound_;  // null in the silent mode
+    std::filesystem::path file_;
+    bool polling_ = false;  // the timer polls the synthesizer; otherwise it ends the track
+    QTimer timer_;
+    std::set<std::filesystem::path> reportedFailures_;
+};
+
+}  // namespace pelkora

@@ -1,0 +1,78 @@
+// The share of one core that the music takes while it plays: mus1.mid through
+// the game's player on the sound device, or, where there is none, rendered by
+// FluidSynth in real time into memory.
+// Usage: music_bench [SECONDS] [TRACK]
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "platform/midi_player.h"
+#include "tests/music/offline_synth.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void Report(const char* how, double cpu, double wall) {
+    std::printf("music_bench: %s: %.3f s of CPU in %.2f s = %.2f %% of one core\n", how, cpu, wall, 100.0 * cpu / wall);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+    const std::string track = argc > 2 ? argv[2] : PELKORA_GAME_DIR "/mus1.mid";
+
+    pelkora::MidiPlayer player;
+    if (player.hasSound()) {
+        player.setFile(track);
+        const double cpu = CpuSeconds();
+        const auto start = Clock::now();
+        player.play();
+        QTimer::singleShot(std::chrono::milliseconds(long(seconds * 1000)), &app, &QCoreApplication::quit);
+        app.exec();
+        player.stop();
+        Report("the game's player on the sound device", CpuSeconds() - cpu,
+               std::chrono::duration<double>(Clock::now() - start).count());
+        return 0;
+    }
+
+    std::ifstream in(track, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    constexpr int kRate = 44100;
+    constexpr int kBlock = 512;
+    pelkora::testing::OfflineSynth synth(kRate);
+    if (!synth.start(bytes)) {
+        std::cerr << "music_bench: " << track << " does not play\n";
+        return 1;
+    }
+    const double cpu = CpuSeconds();
+    const auto start = Clock::now();
+    long frames = 0;
+    while (frames < long(seconds * kRate)) {
+        synth.render(kBlock);
+        frames += kBlock;
+        std::this_thread::sleep_until(start + std::chrono::microseconds(frames * 1000000L / kRate));
+    }
+    Report("FluidSynth in real time without a device", CpuSeconds() - cpu,
+           std::chrono::duration<double>(Clock::now() - start).count());
+    return 0;
+}
