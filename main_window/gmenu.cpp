@@ -57,8 +57,12 @@ GMenu::GMenu(QWidget* parent) : QMainWindow(parent, kWindowFlags) {
     stackControls();
     setTabOrder();
 
+    // The menu bar's height counts only once the style has set its font.
+    ensurePolished();
     const QSize clientSize(design::toPixels(design::kClientWidth), design::toPixels(design::kClientHeight));
-    resize(clientSize.width(), clientSize.height() + menuBar()->heightForWidth(clientSize.width()));
+    int menuHeight = menuBar()->heightForWidth(clientSize.width());
+    if (menuHeight < 0) menuHeight = menuBar()->sizeHint().height();
+    resize(clientSize.width(), clientSize.height() + menuHeight);
     // Centred by its inner geometry: the frame's size is known only once shown.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
