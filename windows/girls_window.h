@@ -1,0 +1,39 @@
+// The picture window: the full-size picture of a completed level.
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+#include "rules/game_view.h"
+
+namespace pelkora {
+
+class PictureBox;
+
+inline constexpr int kPictureCount = 30;
+
+class GIrls : public QWidget, public GirlPictureView {
+public:
+    // Loading the window: hidden, its 30 boxes in place, no picture decoded yet.
+    explicit GIrls(GameView& mainWindow);
+
+    // Shows the picture of the level at the screen's top-left corner, the
+    // window's outer size the picture's, and returns at once.
+    void ShowGirlPicture(int level) override;
+
+    PictureBox* picture(int index) const { return boxes_.at(index); }  // Picture1(index)
+
+protected:
+    // No close command is offered; if the window system closes the window all
+    // the same, the main window comes back as after a click.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PictureClick();
+
+    GameView& mainWindow_;
+    std::array<PictureBox*, kPictureCount> boxes_{};
+};
+
+}  // namespace pelkora
