@@ -1,9 +1,6 @@
 // Opening a file that is not a usable game database must fail with a clear
 // message and leave the folder exactly as it was.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -18,54 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::GameFolder;
-
-// Another program holding the database: a child process that takes the lock
-// and keeps it until this object goes, then ends without committing.
-class LockHolder {
-public:
-    LockHolder(const std::filesystem::path& file, const char* begin) {
-        int ready[2];
-        int release[2];
-        if (pipe(ready) != 0 || pipe(release) != 0) throw std::runtime_error("pipe");
-        child_ = fork();
-        if (child_ == 0) {
-            close(ready[0]);
-            close(release[1]);
-            sqlite3* db = nullptr;
-            char verdict = 'n';
-            if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-                sqlite3_exec(db, begin, nullptr, nullptr, nullptr) == SQLITE_OK)
-                verdict = 'y';
-            (void)!write(ready[1], &verdict, 1);
-            char byte;
-            (void)!read(release[0], &byte, 1);  // returns when the parent closes its end
-            _exit(0);
-        }
-        close(ready[1]);
-        close(release[0]);
-        release_ = release[1];
-        char verdict = 'n';
-        (void)!read(ready[0], &verdict, 1);
-        close(ready[0]);
-        locked_ = verdict == 'y';
-    }
-    ~LockHolder() { release(); }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-
-    void release() {
-        if (release_ < 0) return;
-        close(release_);
-        release_ = -1;
-        waitpid(child_, nullptr, 0);
-    }
-    bool locked() const { return locked_; }
-
-private:
-    pid_t child_ = -1;
-    int release_ = -1;
-    bool locked_ = false;
-};
+using testing::OtherProgramLock;
 
 std::string messageOf(const std::function<void()>& action) {
     try {
@@ -130,7 +80,7 @@ TEST(DatabaseLock, AFileLockedByAnotherProgramFailsAfterTheWaitAndStaysWhole) {
     const auto file = folder.file("pelbase.mdb");
     const std::string before = GameFolder::bytesOf(file);
     {
-        LockHolder other(file, "BEGIN EXCLUSIVE");
+        OtherProgramLock other(file, "BEGIN EXCLUSIVE");
         ASSERT_TRUE(other.locked());
         const std::string message = messageOf([&] { Database::open(file, 200ms); });
         EXPECT_NE(message.find("занят"), std::string::npos) << message;
@@ -148,7 +98,7 @@ TEST(DatabaseLock, AWriteWhileAnotherProgramIsWritingFailsWithoutDamage) {
         auto db = Database::open(file, 200ms);
         auto work = db->openRecordset("WorkCity");
         const int count = work->recordCount();
-        LockHolder other(file, "BEGIN IMMEDIATE; DELETE FROM WorkCity;");
+        OtherProgramLock other(file, "BEGIN IMMEDIATE; DELETE FROM WorkCity;");
         ASSERT_TRUE(other.locked());
         const std::string message = messageOf([&] { work->deleteCurrent(); });
         EXPECT_NE(message.find("занят"), std::string::npos) << message;
@@ -162,7 +112,7 @@ TEST(DatabaseLock, TheWaitIsLongEnoughToOutlastABriefWrite) {
     const auto file = folder.file("pelbase.mdb");
     std::shared_ptr<Database> db;
     {
-        LockHolder other(file, "BEGIN EXCLUSIVE");
+        OtherProgramLock other(file, "BEGIN EXCLUSIVE");
         ASSERT_TRUE(other.locked());
         std::thread release([&] {
             std::this_thread::sleep_for(300ms);

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
 
 #include "platform/cp1251.h"
@@ -62,45 +63,81 @@ TEST_F(StoreTest, OnlyTheThemeTablesCanBeNamed) {
     EXPECT_EQ(GameFolder::bytesOf(folder.file("pelbase.mdb")), before);
 }
 
-struct BrokenSchema {
+// A game database the game cannot use, made by sql on the delivered copy or
+// by writing bytes in its place (no file at all when both are null).
+struct UnusableFile {
     const char* name;
     const char* sql;
-    const char* saying;
+    const char* bytes;
+    const char* saying;  // part of the message
 };
 
-class BrokenDatabase : public ::testing::TestWithParam<BrokenSchema> {};
+class UnusableDatabase : public ::testing::TestWithParam<UnusableFile> {};
 
-TEST_P(BrokenDatabase, IsRefusedByFileAndWhatIsMissingAndLeftAsItWas) {
+TEST_P(UnusableDatabase, StopsTheGameByFileAndWhatIsWrongAndLeavesTheFolderAsItWas) {
     GameFolder folder;
-    folder.changeDatabase(GetParam().sql);
     const auto file = folder.file("pelbase.mdb");
-    const std::string before = GameFolder::bytesOf(file);
+    if (GetParam().sql) {
+        folder.changeDatabase(GetParam().sql);
+    } else {
+        std::filesystem::remove(file);
+        if (GetParam().bytes) std::ofstream(file, std::ios::binary) << GetParam().bytes;
+    }
+    const bool exists = std::filesystem::exists(file);
+    const std::string before = exists ? GameFolder::bytesOf(file) : "";
     const auto names = folder.fileNames();
     GameState g;
     g.wordTable = "WordCity";
     g.workTable = "WorkCity";
 
-    const std::string message = failureOf(g, OpenGameDatabase);
+    const std::string message = failureOf(g, RefillWorkTable);
 
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().saying), std::string::npos) << message;
     EXPECT_FALSE(g.database || g.wordRecordset || g.workRecordset || g.playersRecordset);
-    EXPECT_EQ(GameFolder::bytesOf(file), before);
     EXPECT_EQ(folder.fileNames(), names);
+    EXPECT_EQ(std::filesystem::exists(file), exists);
+    if (exists) {
+        EXPECT_EQ(GameFolder::bytesOf(file), before);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BrokenDatabase,
+    Cases, UnusableDatabase,
     ::testing::Values(
-        BrokenSchema{"MissingWorkTable", "DROP TABLE WorkCity;", "WorkCity"},
-        BrokenSchema{"MissingPlayers", "DROP TABLE Players;", "Players"},
-        BrokenSchema{"MissingNameField", "DROP TABLE WordCity; CREATE TABLE WordCity (Word TEXT);", "нет поля Name"},
-        BrokenSchema{"MissingScoreField", "ALTER TABLE Players DROP COLUMN DaunBon;", "нет поля DaunBon"},
-        BrokenSchema{"FieldsOutOfOrder",
+        UnusableFile{"Missing", nullptr, nullptr, "Не найден"},
+        UnusableFile{"Empty", nullptr, "", "0 байт"},
+        UnusableFile{"Garbage", nullptr, "MDB\x01\x02 not a database at all, just bytes", "не является базой данных"},
+        UnusableFile{"MissingWorkTable", "DROP TABLE WorkCity;", nullptr, "WorkCity"},
+        UnusableFile{"MissingPlayers", "DROP TABLE Players;", nullptr, "Players"},
+        UnusableFile{"MissingNameField", "DROP TABLE WordCity; CREATE TABLE WordCity (Word TEXT);", nullptr,
+                     "нет поля Name"},
+        UnusableFile{"MissingScoreField", "ALTER TABLE Players DROP COLUMN DaunBon;", nullptr, "нет поля DaunBon"},
+        UnusableFile{"FieldsOutOfOrder",
                      "DROP TABLE Players; CREATE TABLE Players (Krutoy TEXT, Intelektual TEXT, Student TEXT, daun TEXT, "
                      "IntelektualBon INTEGER, KrutoyBon INTEGER, StudentBon INTEGER, DaunBon INTEGER);",
-                     "не на своём месте"}),
+                     nullptr, "не на своём месте"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, ARefillWhileAnotherCopyWritesWaitsThenFailsWithoutDamage) {
+    folder.changeDatabase("DELETE FROM WorkCity;");
+    const auto file = folder.file("pelbase.mdb");
+    const std::string before = GameFolder::bytesOf(file);
+    const auto names = folder.fileNames();
+    {
+        testing::OtherProgramLock other(file, "BEGIN IMMEDIATE; DELETE FROM WordName;");
+        ASSERT_TRUE(other.locked());
+        const auto start = std::chrono::steady_clock::now();
+        const std::string message = failureOf(g, RefillWorkTable);
+        EXPECT_NE(message.find("занят"), std::string::npos) << message;
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));  // it waited first
+    }
+    EXPECT_EQ(GameFolder::bytesOf(file), before);
+    EXPECT_EQ(folder.fileNames(), names);
+    RefillWorkTable(g);  // once the other copy is gone, the game goes on
+    EXPECT_EQ(storedNames("WorkCity"), storedNames("WordCity"));
+}
 
 TEST_F(StoreTest, RefillCopiesTheStoredWordsInOrderIntoAnEmptyWorkingTable) {
     for (const ThemeRow& theme : kThemes) {

@@ -38,4 +38,23 @@ private:
     std::filesystem::path path_;
 };
 
+// Another program holding a database: a child process that runs begin (say
+// "BEGIN EXCLUSIVE") on the file and keeps what it took until release() or
+// its own end, then rolls back and closes.
+class OtherProgramLock {
+public:
+    OtherProgramLock(const std::filesystem::path& database, const char* begin);
+    ~OtherProgramLock() { release(); }
+    OtherProgramLock(const OtherProgramLock&) = delete;
+    OtherProgramLock& operator=(const OtherProgramLock&) = delete;
+
+    bool locked() const { return locked_; }
+    void release();
+
+private:
+    int child_ = -1;
+    int release_ = -1;
+    bool locked_ = false;
+};
+
 }  // namespace pelkora::testing

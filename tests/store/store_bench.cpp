@@ -1,0 +1,89 @@
+// The store on the delivered database: the open every operation makes, the
+// refill of the longest list and the read-and-delete of a draw.
+#include <benchmark/benchmark.h>
+
+#include "rules/settings_tables.h"
+#include "store/game_database.h"
+#include "tests/support/game_folder.h"
+
+namespace pelkora {
+namespace {
+
+using testing::GameFolder;
+
+// The theme with the longest word list, as delivered.
+const ThemeRow& longestTheme() {
+    GameState g;
+    const ThemeRow* longest = &kThemes[0];
+    int most = -1;
+    for (const ThemeRow& theme : kThemes) {
+        g.wordTable = std::string(theme.wordTable);
+        g.workTable = std::string(theme.workTable);
+        OpenGameDatabase(g);
+        if (g.wordRecordset->recordCount() > most) {
+            most = g.wordRecordset->recordCount();
+            longest = &theme;
+        }
+        CloseGameDatabase(g);
+    }
+    return *longest;
+}
+
+GameState stateFor(const ThemeRow& theme) {
+    GameState g;
+    g.wordTable = std::string(theme.wordTable);
+    g.workTable = std::string(theme.workTable);
+    return g;
+}
+
+void OpenAndClose(benchmark::State& state) {
+    GameFolder folder;
+    GameState g = stateFor(kThemes[0]);
+    for (auto _ : state) {
+        OpenGameDatabase(g);
+        CloseGameDatabase(g);
+    }
+}
+BENCHMARK(OpenAndClose)->Unit(benchmark::kMicrosecond);
+
+void RefillLongestList(benchmark::State& state) {
+    GameFolder folder;
+    const ThemeRow& theme = longestTheme();
+    GameState g = stateFor(theme);
+    const std::string empty = "DELETE FROM " + std::string(theme.workTable);
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.changeDatabase(empty);
+        state.ResumeTiming();
+        RefillWorkTable(g);
+    }
+    OpenGameDatabase(g);
+    state.counters["words"] = g.workRecordset->recordCount();
+    CloseGameDatabase(g);
+}
+BENCHMARK(RefillLongestList)->Unit(benchmark::kMillisecond);
+
+// What a draw does with the database: open, count, walk to a record, read
+// its word, delete it, close; the list is refilled, untimed, when it runs out.
+void DrawReadAndDelete(benchmark::State& state) {
+    GameFolder folder;
+    GameState g = stateFor(longestTheme());
+    for (auto _ : state) {
+        state.PauseTiming();
+        RefillWorkTable(g);
+        const int pick = static_cast<int>(g.random() % 64);
+        state.ResumeTiming();
+        OpenGameDatabase(g);
+        const int count = g.workRecordset->recordCount();
+        for (int i = 0; i < pick % count; ++i) g.workRecordset->moveNext();
+        benchmark::DoNotOptimize(g.workRecordset->field("Name"));
+        g.workRecordset->deleteCurrent();
+        CloseGameDatabase(g);
+    }
+}
+BENCHMARK(DrawReadAndDelete)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pelkora
+
+BENCHMARK_MAIN();
