@@ -1,7 +1,8 @@
 #include "main_window/music_control.h"
 
-#include <filesystem>
 #include <string>
+
+#include "store/program_files.h"
 
 namespace pelkora {
 
@@ -18,9 +19,8 @@ MusicControl::MusicControl(GameState& state, GameView& view, MusicPlayer& player
 
 MusicControl::~MusicControl() { player_.setTrackEndHandler(nullptr); }
 
-// The folder is taken anew each time: nothing keeps a path between tracks.
 void MusicControl::SetTrackFile() {
-    player_.setFile(std::filesystem::current_path() / ("mus" + std::to_string(state_.musicTrack) + ".mid"));
+    player_.setFile(PathInCurrentFolder("mus" + std::to_string(state_.musicTrack) + ".mid"));
 }
 
 void MusicControl::StartFirstTrack() {

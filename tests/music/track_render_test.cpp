@@ -81,7 +81,7 @@ TEST_P(GeneratedTrack, SoundsFromStartToEndForItsOwnLengthAndThenStops) {
     EXPECT_TRUE(synth.done());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, GeneratedTrack, ::testing::Values(1));
+INSTANTIATE_TEST_SUITE_P(Tracks, GeneratedTrack, ::testing::Range(1, 6));
 
 // The generator's file as FluidSynth reads it: every event at its tick, a note
 // ending before the same key starts again, a tie making one long note.
