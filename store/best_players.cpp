@@ -1,0 +1,60 @@
+#include "store/best_players.h"
+
+#include <cstddef>
+#include <stdexcept>
+
+#include "store/game_database.h"
+
+namespace pelkora {
+
+namespace {
+
+constexpr int kRows = 3;
+constexpr int kGroups = 4;  // one group of lines per difficulty, in the order of the name fields
+constexpr int kNameToScore = 4;  // a score field stands this many places after its name field
+
+std::string Line(const Recordset& players, int nameField) {
+    const std::string_view name = kPlayersFields[static_cast<std::size_t>(nameField)];
+    const std::string_view score = kPlayersFields[static_cast<std::size_t>(nameField + kNameToScore)];
+    return players.field(name).asText() + " - " + players.field(score).asText();
+}
+
+Recordset& Players(GameState& g) {
+    if (!g.playersRecordset) throw std::logic_error("the best-players table is not open");
+    return *g.playersRecordset;
+}
+
+}  // namespace
+
+BestPlayersLines ReadBestPlayers(GameState& g) {
+    OpenGameDatabase(g);
+    Recordset& players = Players(g);
+    BestPlayersLines lines;
+    for (int row = 0; row < kRows; ++row) {
+        for (int group = 0; group < kGroups; ++group)
+            lines[static_cast<std::size_t>(group * kRows + row)] = Line(players, group);
+        players.moveNext();
+    }
+    return lines;
+}
+
+void OpenPlayersForNameKey(GameState& g) {
+    OpenGameDatabase(g);
+    Players(g).moveFirst();
+}
+
+void WriteBestPlayer(GameState& g, const PendingNameEntry& entry, std::string_view name) {
+    if (entry.row < 1 || entry.row > kRows || entry.scoreColumn < kNameToScore ||
+        entry.scoreColumn >= static_cast<int>(kPlayersFields.size()))
+        throw std::logic_error("a name entry without a row or column of the best-players table");
+    Recordset& players = Players(g);
+    players.moveFirst();
+    if (entry.row == 2) players.moveNext();
+    if (entry.row == 3) players.moveLast();
+    players.edit();
+    players.setField(entry.scoreColumn, FieldValue(std::int64_t{entry.score}));
+    players.setField(entry.scoreColumn - kNameToScore, FieldValue(std::string(name)));
+    players.update();
+}
+
+}  // namespace pelkora

@@ -1,0 +1,39 @@
+// The best-players table as the main window shows it, and the write of a new
+// best player's name into it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "rules/game_state.h"
+
+namespace pelkora {
+
+// The twelve lines of the best-players panel: three rows each of
+// Intelektual, Krutoy, Student and daun, in that order. Each reads
+// "<name> - <score>"; a field without a value adds nothing.
+using BestPlayersLines = std::array<std::string, 12>;
+
+// Opens the game database anew and reads the lines from Players. The
+// database stays open until the next operation opens it again.
+BestPlayersLines ReadBestPlayers(GameState& g);
+
+// The row, difficulty column and score that a records check found: what the
+// name entry writes when the name is confirmed, whatever happened since.
+struct PendingNameEntry {
+    int row = 0;          // 1..3, row 1 the best
+    int scoreColumn = 0;  // 4..7, the score field's position; the name field is 4 before
+    int score = 0;
+    bool operator==(const PendingNameEntry&) const = default;
+};
+
+// What every key typed into the name box does first: opens the game database
+// anew, Players on its first row.
+void OpenPlayersForNameKey(GameState& g);
+
+// Writes the name and score into the entry's row of the open Players table;
+// the row's six other fields and the other rows keep their values.
+void WriteBestPlayer(GameState& g, const PendingNameEntry& entry, std::string_view name);
+
+}  // namespace pelkora

@@ -1,0 +1,182 @@
+// A level played through the main window: the gallery, the keys and the
+// continue button.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/cp1251.h"
+#include "tests/play/play_fixture.h"
+
+namespace pelkora::test {
+namespace {
+
+class LevelPlayTest : public PlayTest {
+protected:
+    LevelPlayTest() {
+        // Two words for the two words of level 1: one with a hyphen and a
+        // letter twice, one plain.
+        WriteWords(database(), "WorkCity", {"ЖАР-ПТИЦА", "ЛУНА"});
+    }
+};
+
+TEST_F(LevelPlayTest, AWholeLevelFromThePortraitBackToTheGallery) {
+    // The click chooses the level and asks.
+    ClickPortrait(1);
+    EXPECT_EQ(g.level, 1);
+    EXPECT_EQ(Message(), QStringLiteral("Уровень 1. Продолжить?"));
+    EXPECT_TRUE(menu.commandButton(0)->isEnabled());
+    EXPECT_TRUE(menu.commandButton(1)->isEnabled());
+    EXPECT_TRUE(SubmenusEnabled(false));
+    EXPECT_TRUE(Shown(Panel::Frame1));
+    EXPECT_FALSE(Shown(Panel::Frame2));
+    EXPECT_EQ(g.stage, Choosing);
+
+    // Continue starts the level.
+    ClickContinue();
+    EXPECT_EQ(g.stage, Playing);
+    EXPECT_TRUE(Shown(Panel::Frame2));
+    EXPECT_FALSE(Shown(Panel::Frame1));
+    EXPECT_EQ(Counter(0), 12);  // two words, six tries each
+    EXPECT_EQ(Counter(1), 2);
+    EXPECT_EQ(Counter(2), 0);
+    EXPECT_EQ(menu.settingsCaption(0)->text(), QStringLiteral("Модель"));
+    EXPECT_EQ(menu.settingsCaption(1)->text(), QStringLiteral("Студент"));
+    EXPECT_EQ(menu.settingsCaption(2)->text(), QStringLiteral("Города"));
+    EXPECT_FALSE(menu.commandButton(1)->isEnabled());
+    EXPECT_TRUE(menu.commandButton(0)->isEnabled());
+    EXPECT_TRUE(AllKeysEnabled(true));
+    for (int p = 0; p < 30; ++p) EXPECT_FALSE(PortraitEnabled(p)) << p;
+    const int firstLength = VisibleCells();
+    ASSERT_TRUE(firstLength == 9 || firstLength == 4);
+    for (int cell = 0; cell < firstLength; ++cell) {
+        if (CellLetter(cell) == "-")
+            EXPECT_TRUE(FaceUp(cell));
+        else
+            EXPECT_TRUE(FaceDown(cell)) << cell;
+    }
+
+    // A miss costs a try and turns nothing up.
+    ClickKey(static_cast<std::uint8_t>("Я"_cp.front()));
+    EXPECT_EQ(Counter(0), 11);
+    EXPECT_EQ(Counter(2), 0);
+    EXPECT_FALSE(menu.letterKey(30)->isEnabled());
+    EXPECT_TRUE(menu.letterKey(29)->isEnabled());
+
+    SolveWord();
+    EXPECT_EQ(g.stage, Playing);
+    EXPECT_EQ(Counter(1), 1);
+    // Hits give their try back; the second "А" of the hyphened word gives one more.
+    EXPECT_EQ(Counter(0), firstLength == 9 ? 12 : 11);
+    EXPECT_TRUE(menu.commandButton(1)->isEnabled());
+    EXPECT_TRUE(AllKeysEnabled(false));
+    const int scoreAfterFirst = Counter(2);
+    EXPECT_EQ(scoreAfterFirst, (firstLength == 9 ? 8 : 4) * 10);  // every letter but the hyphen
+
+    // Continue moves on to the next word.
+    ClickContinue();
+    EXPECT_EQ(g.stage, Playing);
+    EXPECT_FALSE(menu.commandButton(1)->isEnabled());
+    EXPECT_TRUE(AllKeysEnabled(true));
+    const int secondLength = VisibleCells();
+    EXPECT_EQ(firstLength + secondLength, 13);
+    for (int cell = 0; cell < secondLength; ++cell)
+        if (CellLetter(cell) != "-") {
+            EXPECT_TRUE(FaceDown(cell)) << cell;
+        }
+
+    // The last word pays the tries left out, ten points each.
+    SolveWord();
+    EXPECT_EQ(g.stage, WordSolved);
+    EXPECT_EQ(Counter(1), 0);
+    EXPECT_EQ(Counter(0), 0);
+    EXPECT_EQ(Counter(2), (8 + 4) * 10 + 12 * 10);  // twelve letters, then twelve tries paid out
+    EXPECT_TRUE(menu.commandButton(1)->isEnabled());
+    EXPECT_TRUE(AllKeysEnabled(false));
+    EXPECT_EQ(CountRecords(database(), "WorkCity"), 0);
+
+    // Continue shows the picture with the main window out of the way.
+    ClickContinue();
+    EXPECT_EQ(g.stage, LevelDone);
+    EXPECT_EQ(pictures.shown, std::vector<int>{1});
+    EXPECT_FALSE(menu.isEnabled());
+    EXPECT_TRUE(menu.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(AllKeysEnabled(false));
+    EXPECT_TRUE(Shown(Panel::Frame1));
+    EXPECT_FALSE(Shown(Panel::Frame2));
+    EXPECT_EQ(Message(), QStringLiteral("Поздравляю! Вы угадали все слова уровня 1\nХотите продолжить игру ?"));
+    EXPECT_EQ(g.levelsDone, 1);
+
+    pictures.ClickPicture();
+    EXPECT_TRUE(menu.isEnabled());
+    EXPECT_FALSE(menu.windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(menu.commandButton(0)->isEnabled());
+    EXPECT_TRUE(menu.commandButton(1)->isEnabled());
+
+    // And once more back to the gallery, without the completed portrait.
+    ClickContinue();
+    EXPECT_EQ(g.stage, Choosing);
+    EXPECT_FALSE(PortraitShown(1));
+    for (int p : {0, 2, 3, 9}) EXPECT_TRUE(PortraitShown(p)) << p;
+    for (int p = 0; p < 30; ++p) EXPECT_TRUE(PortraitEnabled(p)) << p;
+    EXPECT_FALSE(menu.commandButton(0)->isEnabled());
+    EXPECT_FALSE(menu.commandButton(1)->isEnabled());
+    EXPECT_TRUE(AllKeysEnabled(false));
+    EXPECT_EQ(Message(), QStringLiteral("Выберете девушку"));
+    EXPECT_EQ(Counter(2), 240);  // the score carries on into the next level
+    // The game goes on: its settings stay locked.
+    EXPECT_TRUE(SubmenusEnabled(false));
+}
+
+TEST_F(LevelPlayTest, ADoubleClickStartsTheLevelAtOnce) {
+    DoubleClickPortrait(2);
+    EXPECT_EQ(g.level, 2);
+    EXPECT_EQ(g.stage, Playing);
+    EXPECT_TRUE(Shown(Panel::Frame2));
+    EXPECT_EQ(Counter(1), 3);
+    EXPECT_EQ(Counter(0), 18);
+    EXPECT_GT(VisibleCells(), 0);
+    EXPECT_TRUE(AllKeysEnabled(true));
+    // The click before it enabled continue; the word in play disables it again.
+    EXPECT_FALSE(menu.commandButton(1)->isEnabled());
+    EXPECT_TRUE(menu.commandButton(0)->isEnabled());
+    for (int p = 0; p < 30; ++p) EXPECT_FALSE(PortraitEnabled(p)) << p;
+}
+
+TEST_F(LevelPlayTest, ASecondPortraitClickMovesTheChoice) {
+    ClickPortrait(4);
+    ClickPortrait(7);
+    EXPECT_EQ(g.level, 7);
+    EXPECT_EQ(Message(), QStringLiteral("Уровень 7. Продолжить?"));
+    ClickContinue();
+    EXPECT_EQ(Counter(1), 8);
+}
+
+TEST_F(LevelPlayTest, TheComputersKeyboardPressesNoLetterKey) {
+    ClickPortrait(1);
+    ClickContinue();
+    const int tries = Counter(0);
+    const std::uint8_t letter = WordLetters().front();
+    const QString typed = QString::fromStdU16String(cp1251::toUtf16(std::string(1, char(letter))));
+
+    TypeText(&menu, typed + QStringLiteral("ЯЮЭ"));
+    QPushButton* key = menu.letterKey(KeyOf(letter));
+    key->setFocus();
+    TypeText(key, typed + QStringLiteral("ЯЮЭ"));
+    TypeText(menu.letterKey(30), typed);
+
+    EXPECT_TRUE(AllKeysEnabled(true));
+    EXPECT_EQ(Counter(0), tries);
+    EXPECT_EQ(Counter(2), 0);
+    for (int cell = 0; cell < VisibleCells(); ++cell)
+        if (CellLetter(cell) != "-") {
+            EXPECT_TRUE(FaceDown(cell)) << cell;
+        }
+
+    // The focused key itself is still pressed from the keyboard.
+    QTest::keyClick(key, Qt::Key_Space);
+    EXPECT_FALSE(key->isEnabled());
+    EXPECT_GT(Counter(2), 0);
+}
+
+}  // namespace
+}  // namespace pelkora::test

@@ -1,0 +1,161 @@
+#include "tests/play/play_fixture.h"
+
+#include <algorithm>
+#include <set>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/cp1251.h"
+#include "rules/game_setup.h"
+
+namespace pelkora::test {
+
+namespace {
+
+constexpr QRgb kFaceDown = qRgb(0xC0, 0xFF, 0xFF);  // the cells' own back colour
+
+bool IsKeyLetter(std::uint8_t code) { return code >= 192 && code <= 223; }
+
+}  // namespace
+
+int KeyOf(std::uint8_t code) {
+    if (code <= 200) return code - 192;
+    if (code == 201) return 8;
+    return code - 193;
+}
+
+void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
+PlayTest::PlayTest() {
+    SetStartValues(g);
+    menu.show();
+    menu.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&menu));
+}
+
+PlayTest::~PlayTest() = default;
+
+void PlayTest::Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void PlayTest::DoubleClickPortrait(int portrait) {
+    QWidget* widget = menu.portrait(portrait);
+    // As the platform delivers it: a click, then the double click.
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void PlayTest::Choose(MenuCommand command) { menu.menuAction(command)->trigger(); }
+
+void PlayTest::PressShortcut(int key) { QTest::keyClick(&menu, Qt::Key(key)); }
+
+void PlayTest::TypeName(const QString& text) { TypeText(menu.nameBox(), text); }
+
+void PlayTest::PressEnterInName() { QTest::keyClick(menu.nameBox(), Qt::Key_Return); }
+
+int PlayTest::Counter(int i) { return menu.counter(i)->text().toInt(); }
+
+int PlayTest::VisibleCells() {
+    int n = 0;
+    for (int i = 0; i < 14; ++i)
+        if (!menu.cell(i)->isHidden()) ++n;
+    return n;
+}
+
+std::string PlayTest::CellLetter(int cell) { return cp1251::toUtf8(menu.CellText(cell)); }
+
+bool PlayTest::FaceUp(int cell) {
+    const QColor colour = menu.cell(cell)->palette().color(QPalette::WindowText);
+    return colour.rgb() == QApplication::palette().color(QPalette::Active, QPalette::WindowText).rgb() &&
+           colour.rgb() != kFaceDown;
+}
+
+bool PlayTest::FaceDown(int cell) {
+    return menu.cell(cell)->palette().color(QPalette::WindowText).rgb() == kFaceDown;
+}
+
+bool PlayTest::PortraitEnabled(int portrait) { return menu.portrait(portrait)->isEnabled(); }
+
+bool PlayTest::PortraitShown(int portrait) { return !menu.portrait(portrait)->isHidden(); }
+
+bool PlayTest::AllKeysEnabled(bool enabled) {
+    for (int i = 0; i < 31; ++i)
+        if (menu.letterKey(i)->isEnabled() != enabled) return false;
+    return true;
+}
+
+bool PlayTest::SubmenusEnabled(bool enabled) {
+    for (const char* name : {"skill", "temas", "rezim"}) {
+        QMenu* submenu = menu.subMenu(name);
+        if (submenu->isEnabled() != enabled || submenu->menuAction()->isEnabled() != enabled) return false;
+    }
+    return true;
+}
+
+QString PlayTest::Message() { return menu.message()->text(); }
+
+std::vector<std::uint8_t> PlayTest::WordLetters() {
+    std::vector<std::uint8_t> letters;
+    for (int cell = 0; cell < VisibleCells(); ++cell) {
+        const std::string text = menu.CellText(cell);
+        if (text == "-") continue;
+        EXPECT_EQ(text.size(), 1u);
+        auto code = static_cast<std::uint8_t>(text.front());
+        if (code == 201) code = 200;  // "Й" is turned up by "И"
+        EXPECT_TRUE(IsKeyLetter(code)) << "cell " << cell << " holds no key's letter";
+        if (std::find(letters.begin(), letters.end(), code) == letters.end()) letters.push_back(code);
+    }
+    return letters;
+}
+
+void PlayTest::SolveWord() {
+    const int cells = VisibleCells();
+    for (std::uint8_t code : WordLetters()) {
+        int matches = 0;
+        for (int cell = 0; cell < cells; ++cell) {
+            auto held = static_cast<std::uint8_t>(menu.CellText(cell).front());
+            if (held == code || (code == 200 && held == 201)) {
+                EXPECT_TRUE(FaceDown(cell)) << cell;
+                ++matches;
+            }
+        }
+        const int tries = Counter(0);
+        const int score = Counter(2);
+        ClickKey(code);
+        EXPECT_FALSE(menu.letterKey(KeyOf(code))->isEnabled());
+        // After the level's last word the tries are paid out; the caller checks that.
+        if (g.stage != WordSolved) {
+            EXPECT_EQ(Counter(2), score + matches * g.pointsPerLetter);
+            EXPECT_EQ(Counter(0), tries + matches - 1);
+        }
+        for (int cell = 0; cell < cells; ++cell) {
+            const auto held = static_cast<std::uint8_t>(menu.CellText(cell).front());
+            if (held == code || (code == 200 && held == 201)) {
+                EXPECT_TRUE(FaceUp(cell)) << cell;
+            }
+        }
+    }
+    for (int cell = 0; cell < cells; ++cell) EXPECT_TRUE(FaceUp(cell)) << cell;
+}
+
+void PlayTest::LoseByMisses() {
+    const std::vector<std::uint8_t> letters = WordLetters();
+    for (std::uint8_t code = 223; code >= 192 && Shown(Panel::Frame2); --code) {
+        if (code == 201 || std::find(letters.begin(), letters.end(), code) != letters.end()) continue;
+        if (!menu.letterKey(KeyOf(code))->isEnabled()) continue;
+        ClickKey(code);
+    }
+    ASSERT_FALSE(Shown(Panel::Frame2)) << "the tries did not run out";
+}
+
+}  // namespace pelkora::test

@@ -1,0 +1,103 @@
+// The main window with its game controller on a fresh game folder, driven
+// through real clicks and key presses.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QPushButton>
+#include <QString>
+
+#include "main_window/game_controller.h"
+#include "main_window/gmenu.h"
+#include "rules/game_state.h"
+#include "tests/play/database_file.h"
+#include "tests/support/game_folder.h"
+
+namespace pelkora::test {
+
+// The picture window's part: records what it was asked to show; a click on
+// the picture gives the main window back as the real one does.
+class PictureStandIn : public GirlPictureView {
+public:
+    explicit PictureStandIn(GameView& view) : view_(view) {}
+    void ShowGirlPicture(int level) override { shown.push_back(level); }
+    void ClickPicture() {
+        view_.SetWindowMinimised(false);
+        view_.SetWindowEnabled(true);
+    }
+    std::vector<int> shown;
+
+private:
+    GameView& view_;
+};
+
+// Answers the cancel question as the test says and counts the questions.
+class ScriptedQuestion : public CancelQuestion {
+public:
+    bool ConfirmEndGame() override {
+        ++asked;
+        return answer;
+    }
+    bool answer = true;
+    int asked = 0;
+};
+
+// The key index of a letter code; "Й" is played with "И".
+int KeyOf(std::uint8_t code);
+
+// Types the text into the widget one key at a time, any alphabet.
+void TypeText(QWidget* widget, const QString& text);
+
+class PlayTest : public ::testing::Test {
+protected:
+    PlayTest();
+    ~PlayTest() override;
+
+    std::filesystem::path database() const { return folder.file("pelbase.mdb"); }
+
+    // Input as the player gives it.
+    void Click(QWidget* widget);
+    void ClickPortrait(int portrait) { Click(menu.portrait(portrait)); }
+    void DoubleClickPortrait(int portrait);
+    void ClickKey(std::uint8_t code) { Click(menu.letterKey(KeyOf(code))); }
+    void ClickContinue() { Click(menu.commandButton(1)); }
+    void ClickCancel() { Click(menu.commandButton(0)); }
+    void Choose(MenuCommand command);
+    void PressShortcut(int key);  // F1, F2, F3
+    void TypeName(const QString& text);
+    void PressEnterInName();
+
+    // What the window shows.
+    int Counter(int i);  // tries, words, score
+    int VisibleCells();
+    std::string CellLetter(int cell);  // UTF-8
+    bool FaceUp(int cell);
+    bool FaceDown(int cell);
+    bool PortraitEnabled(int portrait);
+    bool PortraitShown(int portrait);
+    bool AllKeysEnabled(bool enabled);
+    bool SubmenusEnabled(bool enabled);
+    bool Shown(Panel p) const { return menu.isPanelVisible(p); }
+    QString Message();
+    std::vector<std::uint8_t> WordLetters();  // distinct key letters of the laid-out word
+
+    // Presses the key of every letter of the word in the cells, checking each
+    // press's cells and counters.
+    void SolveWord();
+    // Presses keys of letters the word does not hold until the tries run out.
+    void LoseByMisses();
+
+    pelkora::testing::GameFolder folder;
+    GameState g;
+    GMenu menu;
+    PictureStandIn pictures{menu};
+    ScriptedQuestion question;
+    GameController controller{g, menu, pictures, question};
+};
+
+}  // namespace pelkora::test
