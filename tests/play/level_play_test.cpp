@@ -97,7 +97,8 @@ TEST_F(LevelPlayTest, AWholeLevelFromThePortraitBackToTheGallery) {
     // Continue shows the picture with the main window out of the way.
     ClickContinue();
     EXPECT_EQ(g.stage, LevelDone);
-    EXPECT_EQ(pictures.shown, std::vector<int>{1});
+    EXPECT_TRUE(pictures.isVisible());
+    EXPECT_GT(pictures.picture(1)->width(), 0);
     EXPECT_FALSE(menu.isEnabled());
     EXPECT_TRUE(menu.windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(AllKeysEnabled(false));
@@ -106,7 +107,8 @@ TEST_F(LevelPlayTest, AWholeLevelFromThePortraitBackToTheGallery) {
     EXPECT_EQ(Message(), QStringLiteral("Поздравляю! Вы угадали все слова уровня 1\nХотите продолжить игру ?"));
     EXPECT_EQ(g.levelsDone, 1);
 
-    pictures.ClickPicture();
+    ClickPicture(1);
+    EXPECT_FALSE(pictures.isVisible());
     EXPECT_TRUE(menu.isEnabled());
     EXPECT_FALSE(menu.windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(menu.commandButton(0)->isEnabled());

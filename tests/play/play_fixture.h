@@ -1,5 +1,5 @@
-// The main window with its game controller on a fresh game folder, driven
-// through real clicks and key presses.
+// The main window with its game controller and the picture window on a fresh
+// game folder, driven through real clicks and key presses.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,24 +17,10 @@
 #include "rules/game_state.h"
 #include "tests/play/database_file.h"
 #include "tests/support/game_folder.h"
+#include "windows/girls_window.h"
+#include "windows/picture_box.h"
 
 namespace pelkora::test {
-
-// The picture window's part: records what it was asked to show; a click on
-// the picture gives the main window back as the real one does.
-class PictureStandIn : public GirlPictureView {
-public:
-    explicit PictureStandIn(GameView& view) : view_(view) {}
-    void ShowGirlPicture(int level) override { shown.push_back(level); }
-    void ClickPicture() {
-        view_.SetWindowMinimised(false);
-        view_.SetWindowEnabled(true);
-    }
-    std::vector<int> shown;
-
-private:
-    GameView& view_;
-};
 
 // Answers the cancel question as the test says and counts the questions.
 class ScriptedQuestion : public CancelQuestion {
@@ -67,6 +53,7 @@ protected:
     void ClickKey(std::uint8_t code) { Click(menu.letterKey(KeyOf(code))); }
     void ClickContinue() { Click(menu.commandButton(1)); }
     void ClickCancel() { Click(menu.commandButton(0)); }
+    void ClickPicture(int level) { Click(pictures.picture(level)); }
     void Choose(MenuCommand command);
     void PressShortcut(int key);  // F1, F2, F3
     void TypeName(const QString& text);
@@ -95,7 +82,7 @@ protected:
     pelkora::testing::GameFolder folder;
     GameState g;
     GMenu menu;
-    PictureStandIn pictures{menu};
+    GIrls pictures{menu};
     ScriptedQuestion question;
     GameController controller{g, menu, pictures, question};
 };
