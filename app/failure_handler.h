@@ -1,0 +1,41 @@
+// The one place an untrapped failure ends up: it says what failed and ends
+// the program with status 1.
+#pragma once
+
+#include <QApplication>
+
+#include "app/critical_message.h"
+
+namespace pelkora {
+
+inline constexpr int kExitFailure = 1;
+
+class FailureHandler {
+public:
+    explicit FailureHandler(CriticalMessage& message) : message_(message) {}
+
+    // Shows the failure (what() of the exception, UTF-8) and has the event
+    // loop end with status 1. Only the first failure of a run is shown.
+    void Report(const char* what);
+    // The same for the exception being handled, whatever its type.
+    void ReportCurrentException();
+
+    bool failed() const { return failed_; }
+
+private:
+    CriticalMessage& message_;
+    bool reporting_ = false;
+    bool failed_ = false;
+};
+
+// Catches whatever an event handler throws, before it can leave the event loop.
+class PelkoraApplication : public QApplication {
+public:
+    PelkoraApplication(int& argc, char** argv, FailureHandler& failure);
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    FailureHandler& failure_;
+};
+
+}  // namespace pelkora

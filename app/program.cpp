@@ -1,0 +1,142 @@
+#include "app/program.h"
+
+#include <QCoreApplication>
+
+#include "main_window/game_controller.h"
+#include "main_window/music_control.h"
+#include "platform/midi_player.h"
+#include "rules/game_setup.h"
+#include "rules/settings_tables.h"
+#include "store/help_text.h"
+#include "windows/widget_text.h"
+
+namespace pelkora {
+namespace {
+
+// Hides the window and destroys it once the event in hand is over, which may
+// be one of the window's own events.
+template <typename Window>
+void DestroyLater(Window*& window) {
+    Window* gone = window;
+    window = nullptr;
+    gone->hide();
+    gone->deleteLater();
+}
+
+}  // namespace
+
+Program::Program(MusicPlayer& player, CriticalMessage& message, CancelQuestion* question)
+    : player_(player), message_(message), question_(question) {}
+
+Program::~Program() {
+    // Windows unloaded but not yet destroyed go now; the rest with the program.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    controller_.reset();
+    music_.reset();
+    delete oprog_;
+    delete girls_;
+    delete gmenu_;
+}
+
+bool Program::Start() {
+    gmenu_ = new GMenu();  // its design keeps it hidden
+    if (question_ == nullptr) {
+        ownQuestion_ = std::make_unique<MessageBoxCancelQuestion>(gmenu_);
+        question_ = ownQuestion_.get();
+    }
+    music_ = std::make_unique<MusicControl>(g_, *gmenu_, player_);
+    controller_ = std::make_unique<GameController>(g_, *gmenu_, static_cast<GirlPictureView&>(*this), *question_);
+    connect(gmenu_, &GMenu::menuCommand, this, [this](MenuCommand command) { MenuChoice(command); });
+    connect(gmenu_, &GMenu::closeRequested, this, [this] { UnloadGMenu(); });
+    return GMenuLoad();
+}
+
+bool Program::GMenuLoad() {
+    LoadOProg();
+    SetStartValues(g_);
+    CheckRequiredFiles(g_, *this);
+    if (g_.startupFailed) {
+        UnloadGMenu();
+        return false;
+    }
+    LoadHelpText(g_, *gmenu_);
+    // The word-table check has moved these on; a game starts on the first theme.
+    g_.workTable = kThemes[0].workTable;
+    g_.wordTable = kThemes[0].wordTable;
+    music_->StartFirstTrack();
+    musicStarted_ = true;
+    ShowOProg();
+    return true;
+}
+
+void Program::MenuChoice(MenuCommand command) {
+    switch (command) {
+        case MenuCommand::exit: UnloadGMenu(); return;
+        case MenuCommand::infprog: ShowOProg(); return;
+        case MenuCommand::rndpl: music_->Stop(); return;
+        case MenuCommand::finpl: music_->Play(); return;
+        default: return;  // the game controller takes the others
+    }
+}
+
+void Program::UnloadGMenu() {
+    if (gmenu_ == nullptr || unloadingGMenu_) return;
+    unloadingGMenu_ = true;
+    GMenuUnloadHandler();
+    // The music goes with the main window.
+    music_.reset();
+    if (musicStarted_) player_.stop();
+    DestroyLater(gmenu_);
+    unloadingGMenu_ = false;
+    ended_ = true;
+    emit ended();
+}
+
+void Program::GMenuUnloadHandler() {
+    UnloadOProg();
+    UnloadGIrls();
+}
+
+void Program::LoadOProg() {
+    if (oprog_ == nullptr) oprog_ = new OProg(*this);
+}
+
+void Program::ShowOProg() {
+    LoadOProg();
+    oprog_->show();
+    oprog_->raise();
+    oprog_->activateWindow();
+}
+
+void Program::UnloadOProg() {
+    if (oprog_ == nullptr) return;
+    // Taken out first, so that the handler finds the window unloaded.
+    OProg* window = oprog_;
+    oprog_ = nullptr;
+    window->UnloadHandler();
+    DestroyLater(window);
+}
+
+void Program::LoadGIrls() {
+    if (girls_ == nullptr) girls_ = new GIrls(*gmenu_);
+}
+
+void Program::UnloadGIrls() {
+    if (girls_ != nullptr) DestroyLater(girls_);
+}
+
+void Program::ShowGMenu() {
+    // While the main window is being unloaded there is nothing to show; the
+    // hand-over of a splash unloaded with it must not flash it on the screen.
+    if (gmenu_ == nullptr || unloadingGMenu_) return;
+    gmenu_->show();
+}
+
+void Program::ShowStartupFailure(std::string_view text) { message_.Show(WidgetText(text)); }
+
+void Program::ShowGirlPicture(int level) {
+    LoadGIrls();
+    girls_->ShowGirlPicture(level);
+}
+
+}  // namespace pelkora

@@ -1,0 +1,35 @@
+#include "app/run.h"
+
+#include <memory>
+
+#include "app/critical_message.h"
+#include "app/failure_handler.h"
+#include "app/program.h"
+#include "platform/midi_player.h"
+
+namespace pelkora {
+
+int RunPelkora(int argc, char** argv, const RunParts& parts) {
+    CriticalMessageBox messageBox;
+    CriticalMessage& message = parts.message != nullptr ? *parts.message : messageBox;
+    FailureHandler failure(message);
+    PelkoraApplication app(argc, argv, failure);
+    // The program ends when its main window is unloaded, not when a window closes.
+    app.setQuitOnLastWindowClosed(false);
+    if (parts.beforeStart) parts.beforeStart(app);
+    try {
+        std::unique_ptr<MidiPlayer> midi;
+        if (parts.player == nullptr) midi = std::make_unique<MidiPlayer>();
+        MusicPlayer& player = parts.player != nullptr ? *parts.player : *midi;
+        Program program(player, message);
+        QObject::connect(&program, &Program::ended, &app,
+                         [&failure] { QCoreApplication::exit(failure.failed() ? kExitFailure : 0); });
+        if (!program.Start()) return kExitStartupFailed;
+        return app.exec();
+    } catch (...) {
+        failure.ReportCurrentException();
+    }
+    return kExitFailure;
+}
+
+}  // namespace pelkora

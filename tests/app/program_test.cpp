@@ -1,0 +1,338 @@
+#include "app/program.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "main_window/game_controller.h"
+#include "pelkora_version.h"
+#include "store/program_files.h"
+#include "tests/app/recorders.h"
+#include "tests/support/game_folder.h"
+#include "windows/picture_box.h"
+#include "windows/widget_text.h"
+
+namespace pelkora::testing {
+namespace {
+
+const QString kMissingComponent =
+    QString::fromUtf8("Отсутствует необходимый компонент.\nПопробуйте переустановить программу.");
+const QString kChangedDatabase = QString::fromUtf8(
+    "Файл pelbase.mdb был подвержен недопустимым изменениям без ведома программы Pelkora.\n"
+    "Корректная работы программы не гарантируется. Рекомендуется переустановить программу.");
+
+class AnswerNo : public CancelQuestion {
+public:
+    bool ConfirmEndGame() override { return false; }
+};
+
+// One ordered list of what the user could notice: windows coming onto the
+// screen and calls on the music player.
+class ScreenLog : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (widget != nullptr && widget->isWindow()) entries.push_back("show " + NameOf(widget));
+        }
+        return false;
+    }
+    static std::string NameOf(QWidget* window) {
+        if (dynamic_cast<OProg*>(window)) return "OProg";
+        if (dynamic_cast<GMenu*>(window)) return "GMenu";
+        if (dynamic_cast<GIrls*>(window)) return "GIrls";
+        return window->metaObject()->className();
+    }
+    std::vector<std::string> entries;
+};
+
+std::vector<QWidget*> VisibleWindows() {
+    std::vector<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) shown.push_back(w);
+    return shown;
+}
+
+void DestroyUnloadedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest() {
+        AddMissingTracks(folder);
+        qApp->installEventFilter(&screen);
+        player.onCall = [this](const std::string& call) { screen.entries.push_back("music " + call); };
+    }
+    ~ProgramTest() override {
+        qApp->removeEventFilter(&screen);
+        program.reset();
+        DestroyUnloadedWindows();
+    }
+
+    void StartAndHandOver() {
+        ASSERT_TRUE(program->Start());
+        ASSERT_NE(program->oprog(), nullptr);
+        QTest::mouseClick(program->oprog()->okButton(), Qt::LeftButton);
+        ASSERT_TRUE(program->gmenu()->isVisible());
+    }
+
+    void Choose(MenuCommand command) { program->gmenu()->menuAction(command)->trigger(); }
+
+    GameFolder folder;
+    ScreenLog screen;
+    RecordingMessage message;
+    RecordingPlayer player;
+    AnswerNo question;
+    std::unique_ptr<Program> program = std::make_unique<Program>(player, message, &question);
+};
+
+TEST_F(ProgramTest, ANormalStartShowsTheSplashAloneAfterTheFirstTrackHasStarted) {
+    ASSERT_TRUE(program->Start());
+
+    EXPECT_EQ(screen.entries, (std::vector<std::string>{"music setFile mus1.mid", "music play", "show OProg"}));
+    EXPECT_EQ(VisibleWindows(), (std::vector<QWidget*>{program->oprog()}));
+    EXPECT_FALSE(program->gmenu()->isVisible());
+    EXPECT_EQ(program->girls(), nullptr);
+    EXPECT_TRUE(message.texts.empty());
+    ASSERT_EQ(player.files.size(), 1u);
+    EXPECT_EQ(player.files[0], folder.path() / "mus1.mid");
+    EXPECT_FALSE(program->oprog()->isModal());
+    EXPECT_EQ(program->oprog()->versionLine()->text(), WidgetText(VersionLine()));
+}
+
+TEST_F(ProgramTest, ANormalStartLeavesTheFirstThemesTablesAndTheHelpText) {
+    ASSERT_TRUE(program->Start());
+    EXPECT_EQ(program->state().workTable, "WorkCity");
+    EXPECT_EQ(program->state().wordTable, "WordCity");
+    EXPECT_FALSE(program->state().startupFailed);
+    const QString help = program->gmenu()->helpBox()->toPlainText();
+    EXPECT_TRUE(help.startsWith(WidgetText(VersionLine()) + "\n")) << help.left(80).toStdString();
+    EXPECT_GT(help.size(), WidgetText(VersionLine()).size() + 1);
+}
+
+TEST_F(ProgramTest, TheSplashsOkHandsOverToTheMainWindowAndLoadsThePictureWindowHidden) {
+    ASSERT_TRUE(program->Start());
+    QPointer<OProg> splash = program->oprog();
+
+    QTest::mouseClick(splash->okButton(), Qt::LeftButton);
+
+    EXPECT_EQ(program->oprog(), nullptr);
+    ASSERT_NE(program->girls(), nullptr);
+    EXPECT_FALSE(program->girls()->isVisible());
+    EXPECT_TRUE(program->gmenu()->isVisible());
+    EXPECT_EQ(screen.entries.back(), "show GMenu");
+    EXPECT_EQ(player.calls, (std::vector<std::string>{"setFile mus1.mid", "play"}));
+    DestroyUnloadedWindows();
+    EXPECT_TRUE(splash.isNull());
+    EXPECT_EQ(VisibleWindows(), (std::vector<QWidget*>{program->gmenu()}));
+    EXPECT_FALSE(program->hasEnded());
+}
+
+// Each case: the required files taken out of the folder.
+class MissingFilesTest : public ProgramTest, public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(MissingFilesTest, OneMessageThenTheProgramEndsWithoutSplashOrMusic) {
+    for (const std::string& name : GetParam()) std::filesystem::remove(folder.file(name));
+    QSignalSpy ended(program.get(), &Program::ended);
+
+    EXPECT_FALSE(program->Start());
+
+    EXPECT_EQ(message.texts, (std::vector<QString>{kMissingComponent}));
+    EXPECT_TRUE(player.calls.empty());
+    EXPECT_TRUE(screen.entries.empty()) << screen.entries.front();
+    EXPECT_TRUE(program->hasEnded());
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(program->gmenu(), nullptr);
+    EXPECT_EQ(program->oprog(), nullptr);
+    EXPECT_EQ(program->girls(), nullptr);
+    DestroyUnloadedWindows();
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MissingFilesTest,
+    ::testing::Values(std::vector<std::string>{"pelbase.mdb"}, std::vector<std::string>{"Pelkora"},
+                      std::vector<std::string>{"mus5.mid"},
+                      std::vector<std::string>{"rushelp.txt", "mus1.mid", "mus3.mid", "Pelkora"}));
+
+// Each case: the changes made to the word tables.
+class ChangedTablesTest : public ProgramTest, public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(ChangedTablesTest, TheChangedDatabaseMessageAloneThenTheProgramEnds) {
+    for (const std::string& sql : GetParam()) folder.changeDatabase(sql);
+
+    EXPECT_FALSE(program->Start());
+
+    EXPECT_EQ(message.texts, (std::vector<QString>{kChangedDatabase}));
+    EXPECT_TRUE(player.calls.empty());
+    EXPECT_TRUE(screen.entries.empty()) << screen.entries.front();
+    EXPECT_TRUE(program->hasEnded());
+    EXPECT_EQ(program->gmenu(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChangedTablesTest,
+    ::testing::Values(
+        std::vector<std::string>{"DELETE FROM WordName WHERE rowid = (SELECT MIN(rowid) FROM WordName)"},
+        std::vector<std::string>{"INSERT INTO WordCity (Name) VALUES ('X')",
+                                 "DELETE FROM WordStran WHERE rowid = (SELECT MAX(rowid) FROM WordStran)"}));
+
+TEST_F(ProgramTest, TheAboutBoxIsLoadedAnewWithFreshLinesEachTimeItIsOpened) {
+    StartAndHandOver();
+    GIrls* pictures = program->girls();
+
+    Choose(MenuCommand::infprog);
+    OProg* first = program->oprog();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(first->copyrightLine()->text(), QString::fromUtf8(PELKORA_COPYRIGHT));
+    first->versionLine()->setText(QStringLiteral("stale"));
+    first->copyrightLine()->setText(QStringLiteral("stale"));
+    QTest::mouseClick(first->okButton(), Qt::LeftButton);
+    EXPECT_EQ(program->oprog(), nullptr);
+    EXPECT_EQ(program->girls(), pictures);  // no second picture window
+
+    Choose(MenuCommand::infprog);
+
+    ASSERT_NE(program->oprog(), nullptr);
+    EXPECT_EQ(program->oprog()->versionLine()->text(), WidgetText(VersionLine()));
+    EXPECT_EQ(program->oprog()->copyrightLine()->text(), QString::fromUtf8(PELKORA_COPYRIGHT));
+    EXPECT_TRUE(program->oprog()->okButton()->isVisibleTo(program->oprog()));
+    EXPECT_TRUE(program->gmenu()->isVisible());
+}
+
+TEST_F(ProgramTest, TheAboutBoxOpenAlreadyIsOnlyRaisedAndTheMainWindowStaysUsable) {
+    StartAndHandOver();
+    Choose(MenuCommand::infprog);
+    OProg* box = program->oprog();
+    box->versionLine()->setText(QStringLiteral("kept"));
+
+    Choose(MenuCommand::infprog);
+
+    EXPECT_EQ(program->oprog(), box);
+    EXPECT_EQ(box->versionLine()->text(), QStringLiteral("kept"));  // its load did not run again
+    EXPECT_TRUE(program->gmenu()->isEnabled());
+    Choose(MenuCommand::vyzspr);  // the help panel opens meanwhile
+    EXPECT_TRUE(program->gmenu()->isPanelVisible(Panel::Frame5));
+}
+
+// Each case: a way of asking the main window to go.
+class ShutdownTest : public ProgramTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void Shutdown() {
+        if (GetParam())
+            Choose(MenuCommand::exit);
+        else
+            program->gmenu()->close();  // the title bar's close button
+    }
+};
+
+TEST_P(ShutdownTest, WithTheAboutBoxOpenEveryWindowIsUnloadedAndTheProgramEnds) {
+    StartAndHandOver();
+    Choose(MenuCommand::infprog);
+    QPointer<QWidget> box = program->oprog();
+    QPointer<QWidget> pictures = program->girls();
+    QPointer<QWidget> main = program->gmenu();
+    QSignalSpy ended(program.get(), &Program::ended);
+
+    Shutdown();
+
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(program->hasEnded());
+    EXPECT_EQ(program->oprog(), nullptr);
+    EXPECT_EQ(program->girls(), nullptr);
+    EXPECT_EQ(program->gmenu(), nullptr);
+    EXPECT_TRUE(VisibleWindows().empty());
+    DestroyUnloadedWindows();
+    EXPECT_TRUE(box.isNull());
+    EXPECT_TRUE(pictures.isNull());
+    EXPECT_TRUE(main.isNull());
+    EXPECT_TRUE(message.texts.empty());
+    EXPECT_EQ(player.calls.back(), "stop");  // the music goes with the main window
+}
+
+TEST_P(ShutdownTest, InTheMiddleOfALevelTheProgramEndsAtOnceWithNoQuestion) {
+    StartAndHandOver();
+    QTest::mouseClick(program->gmenu()->portrait(0), Qt::LeftButton);
+    QTest::mouseClick(program->gmenu()->commandButton(1), Qt::LeftButton);
+    ASSERT_EQ(program->state().stage, Playing);
+
+    Shutdown();
+
+    EXPECT_TRUE(program->hasEnded());
+    EXPECT_TRUE(message.texts.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitOrTitleBar, ShutdownTest, ::testing::Bool());
+
+class LevelPictureTest : public ProgramTest {
+protected:
+    // The level's last word solved: the next continue shows its picture.
+    void CompleteLevel(int level) {
+        StartAndHandOver();
+        program->state().level = level;
+        program->state().stage = WordSolved;
+        program->gmenu()->SetContinueEnabled(true);
+        QTest::mouseClick(program->gmenu()->commandButton(1), Qt::LeftButton);
+    }
+
+    static QSize PictureSize(int level) {
+        return QImageReader(QStringLiteral(":/pelkora/pictures/%1.jpg").arg(level, 2, 10, QLatin1Char('0'))).size();
+    }
+};
+
+TEST_F(LevelPictureTest, TheLevelsPictureIsShownAtTheCornerWithTheMainWindowMinimisedAndDisabled) {
+    int narrow = 0;
+    for (int level = 0; level < kPictureCount; ++level)
+        if (PictureSize(level).width() == 357) narrow = level;
+    CompleteLevel(narrow);
+
+    GIrls* pictures = program->girls();
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_TRUE(pictures->isVisible());
+    EXPECT_EQ(pictures->frameGeometry(),
+              QRect(QGuiApplication::primaryScreen()->geometry().topLeft(), PictureSize(narrow)));
+    EXPECT_EQ(program->state().stage, LevelDone);
+    EXPECT_TRUE(program->gmenu()->isMinimized());
+    EXPECT_FALSE(program->gmenu()->isEnabled());
+}
+
+TEST_F(LevelPictureTest, AClickOnThePictureGivesTheMainWindowBackAndKeepsThePictureWindowLoaded) {
+    CompleteLevel(9);
+    GIrls* pictures = program->girls();
+
+    QTest::mouseClick(pictures->picture(9), Qt::LeftButton, {}, QPoint(50, 50));
+
+    EXPECT_FALSE(pictures->isVisible());
+    EXPECT_EQ(program->girls(), pictures);
+    EXPECT_FALSE(program->gmenu()->isMinimized());
+    EXPECT_TRUE(program->gmenu()->isEnabled());
+    EXPECT_TRUE(program->gmenu()->isVisible());
+    EXPECT_TRUE(program->gmenu()->commandButton(1)->isEnabled());  // continue leads back to the gallery
+}
+
+TEST_F(LevelPictureTest, ThePictureWindowClosedByTheWindowSystemGivesTheMainWindowBack) {
+    CompleteLevel(2);
+
+    program->girls()->close();
+
+    EXPECT_FALSE(program->girls()->isVisible());
+    EXPECT_FALSE(program->gmenu()->isMinimized());
+    EXPECT_TRUE(program->gmenu()->isEnabled());
+}
+
+}  // namespace
+}  // namespace pelkora::testing

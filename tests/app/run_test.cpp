@@ -1,0 +1,110 @@
+// Whole runs of the program, each with its own application object, ending in
+// the exit status.
+#include "app/run.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "tests/app/recorders.h"
+#include "tests/support/game_folder.h"
+
+namespace pelkora::testing {
+namespace {
+
+template <typename Window>
+Window* Loaded() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<Window*>(w); window != nullptr && window->isVisible()) return window;
+    return nullptr;
+}
+
+class RunTest : public ::testing::Test {
+protected:
+    RunTest() {
+        AddMissingTracks(folder);
+    }
+
+    // Runs the program; once its event loop runs, play takes the user's part.
+    int Run(std::function<void()> play = {}) {
+        RunParts parts;
+        parts.message = &message;
+        parts.player = &player;
+        parts.beforeStart = [play](QApplication&) {
+            if (play) QTimer::singleShot(0, play);
+        };
+        char name[] = "Pelkora";
+        char* argv[] = {name, nullptr};
+        return RunPelkora(1, argv, parts);
+    }
+
+    // The splash's OK: the main window comes up.
+    static GMenu* HandOver() {
+        OProg* splash = Loaded<OProg>();
+        if (splash == nullptr) return nullptr;
+        QTest::mouseClick(splash->okButton(), Qt::LeftButton);
+        return Loaded<GMenu>();
+    }
+
+    GameFolder folder;
+    RecordingMessage message;
+    RecordingPlayer player;
+};
+
+TEST_F(RunTest, ExitFromTheMenuEndsTheRunWithStatusZero) {
+    bool handedOver = false;
+    const int status = Run([&] {
+        GMenu* menu = HandOver();
+        handedOver = menu != nullptr;
+        if (menu != nullptr) menu->menuAction(MenuCommand::exit)->trigger();
+    });
+    EXPECT_TRUE(handedOver);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(message.texts.empty());
+}
+
+TEST_F(RunTest, FailedStartUpChecksEndTheRunWithTheirOwnStatusAndOneMessage) {
+    std::filesystem::remove(folder.file("rushelp.txt"));
+    EXPECT_EQ(Run(), kExitStartupFailed);
+    EXPECT_EQ(message.texts.size(), 1u);
+    EXPECT_TRUE(player.calls.empty());
+}
+
+TEST_F(RunTest, ADatabaseThatCannotBeReadIsReportedAndEndsTheRunWithStatusOne) {
+    std::ofstream(folder.file("pelbase.mdb"), std::ios::binary | std::ios::trunc) << "not a database at all";
+    EXPECT_EQ(Run(), 1);
+    ASSERT_EQ(message.texts.size(), 1u);
+    EXPECT_TRUE(message.texts[0].contains(QStringLiteral("pelbase.mdb"))) << message.texts[0].toStdString();
+}
+
+TEST_F(RunTest, AFailureInsideAnEventIsReportedOnceAndEndsTheRunWithStatusOne) {
+    bool reachedLevel = false;
+    const int status = Run([&] {
+        GMenu* menu = HandOver();
+        if (menu == nullptr) return;
+        std::filesystem::remove(folder.file("pelbase.mdb"));
+        QTest::mouseClick(menu->portrait(0), Qt::LeftButton);
+        reachedLevel = true;
+        // The level's first word needs the database, which has gone.
+        QTest::mouseClick(menu->commandButton(1), Qt::LeftButton);
+        // After the failure nothing more is handled.
+        menu->menuAction(MenuCommand::exit)->trigger();
+    });
+    EXPECT_TRUE(reachedLevel);
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(message.texts.size(), 1u);
+    EXPECT_TRUE(message.texts[0].contains(QStringLiteral("pelbase.mdb"))) << message.texts[0].toStdString();
+}
+
+}  // namespace
+}  // namespace pelkora::testing
