@@ -5,7 +5,7 @@
 #include "app/critical_message.h"
 #include "app/failure_handler.h"
 #include "app/program.h"
-#include "platform/midi_player.h"
+#include "app/threaded_music_player.h"
 
 namespace pelkora {
 
@@ -18,8 +18,8 @@ int RunPelkora(int argc, char** argv, const RunParts& parts) {
     app.setQuitOnLastWindowClosed(false);
     if (parts.beforeStart) parts.beforeStart(app);
     try {
-        std::unique_ptr<MidiPlayer> midi;
-        if (parts.player == nullptr) midi = std::make_unique<MidiPlayer>();
+        std::unique_ptr<ThreadedMusicPlayer> midi;
+        if (parts.player == nullptr) midi = std::make_unique<ThreadedMusicPlayer>();
         MusicPlayer& player = parts.player != nullptr ? *parts.player : *midi;
         Program program(player, message);
         QObject::connect(&program, &Program::ended, &app,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -39,6 +40,15 @@ QLabel* MakeLabel(QWidget* parent, const QRect& place, const QFont& font) {
     return label;
 }
 
+// At the design's size the name is wider than its label and would lose its
+// last letters; it is made just small enough to be read whole.
+void FitToWidth(QLabel* label) {
+    QFont font = label->font();
+    while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPixelSize(font.pixelSize() - 1);
+    label->setFont(font);
+}
+
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -56,6 +66,7 @@ OProg::OProg(OProgOwner& owner) : owner_(owner) {
 
     label2_ = MakeLabel(this, TwipsRect(960, 0, 3435, 855), DesignFont(QStringLiteral("Courier New"), 45.75, true));
     label2_->setText(QStringLiteral("PELKORA"));
+    FitToWidth(label2_);
     SetTextColour(label2_, DesignColour(kDarkBlue));
 
     image1_ = new QLabel(this);

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -93,7 +94,7 @@ TEST(OProg, ControlsStandWhereTheDesignPutsThem) {
         int pixelSize;
     };
     const Case cases[] = {
-        {"Label2", window.title(), {64, 0, 229, 57}, 61},
+        {"Label2", window.title(), {64, 0, 229, 57}, -1},
         {"Image1(0)", window.icon(), {16, 16, 35, 35}, -1},
         {"Label1(1)", window.versionLine(), {8, 72, 287, 14}, 11},
         {"Label1(0)", window.copyrightLine(), {9, 137, 287, 14}, 9},
@@ -107,6 +108,15 @@ TEST(OProg, ControlsStandWhereTheDesignPutsThem) {
         }
     }
     EXPECT_TRUE(window.title()->font().bold());
+    // The name is read whole: as large as it can be up to the design's size.
+    const QLabel* title = window.title();
+    EXPECT_LE(title->font().pixelSize(), 61);
+    EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()), title->width());
+    QFont larger = title->font();
+    larger.setPixelSize(larger.pixelSize() + 1);
+    if (larger.pixelSize() <= 61) {
+        EXPECT_GT(QFontMetrics(larger).horizontalAdvance(title->text()), title->width());
+    }
     EXPECT_EQ(window.title()->palette().color(QPalette::WindowText), QColor(0, 0, 0xC0));
     EXPECT_EQ(window.loadingNote()->palette().color(QPalette::WindowText), QColor(0, 0, 0xC0));
 }
