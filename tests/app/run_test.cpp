@@ -36,10 +36,10 @@ protected:
     }
 
     // Runs the program; once its event loop runs, play takes the user's part.
-    int Run(std::function<void()> play = {}) {
+    int Run(std::function<void()> play = {}, bool realPlayer = false) {
         RunParts parts;
         parts.message = &message;
-        parts.player = &player;
+        parts.player = realPlayer ? nullptr : &player;
         parts.beforeStart = [play](QApplication&) {
             if (play) QTimer::singleShot(0, play);
         };
@@ -69,6 +69,17 @@ TEST_F(RunTest, ExitFromTheMenuEndsTheRunWithStatusZero) {
         if (menu != nullptr) menu->menuAction(MenuCommand::exit)->trigger();
     });
     EXPECT_TRUE(handedOver);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(message.texts.empty());
+}
+
+TEST_F(RunTest, TheRealPlayerStartsTheMusicAndGoesWithTheProgram) {
+    // Silent where the machine has no sound device; either way the run ends cleanly.
+    const int status = Run(
+        [] {
+            if (GMenu* menu = HandOver()) menu->menuAction(MenuCommand::exit)->trigger();
+        },
+        true);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(message.texts.empty());
 }
