@@ -185,8 +185,8 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 }  // namespace
 
 // Synthesizer, player and sound device. The device's thread renders under
-// `mutex`; the window thread takes it to replace or drop the player, which
-// FluidSynth forbids while the synthesizer renders.
+// `mutex`; the player's own thread takes it to replace or drop the player,
+// which FluidSynth forbids while the synthesizer renders.
 struct MidiPlayer::Sound {
     SettingsHandle settings;
     SynthHandle synth;
@@ -224,7 +224,7 @@ struct MidiPlayer::Sound {
         fluid_synth_all_notes_off(synth.get(), -1);
     }
 
-    // Only the window thread changes `player`, so reading it here needs no lock.
+    // Only the player's own thread changes `player`, so reading it there needs no lock.
     bool done() const { return !player || fluid_player_get_status(player.get()) == FLUID_PLAYER_DONE; }
 };
 
@@ -239,7 +239,8 @@ std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem
     fluid_settings_setnum(settings, "synth.gain", kGain);
     fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_settings_setint(settings, "synth.polyphony", 64);
-    fluid_settings_setint(settings, "audio.period-size", 512);
+    fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
+    fluid_settings_setint(settings, "audio.periods", 2);
     sound->synth.reset(new_fluid_synth(settings));
     if (!sound->synth) {
         reason = "синтезатор не создаётся";
@@ -269,7 +270,7 @@ std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem
     return sound;
 }
 
-MidiPlayer::MidiPlayer(const std::filesystem::path& soundFont, QObject* parent) : QObject(parent) {
+MidiPlayer::MidiPlayer(const std::filesystem::path& soundFont, QObject* parent) : QObject(parent), timer_(this) {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
     std::string reason;
     sound_ = Sound::open(soundFont, reason);

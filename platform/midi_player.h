@@ -31,7 +31,8 @@ public:
     // Nothing plays until the next play.
     virtual void stop() = 0;
 
-    // Called on the window thread once for each track that has played to its end.
+    // Called once for each track that has played to its end, on the thread the
+    // player delivers its notices on: for the game, the window thread.
     void setTrackEndHandler(TrackEndHandler handler) { trackEndHandler_ = std::move(handler); }
 
 protected:
@@ -60,10 +61,12 @@ struct MidiTiming {
 // note); throws MidiFileError when the bytes are not such a file.
 MidiTiming ReadMidiTiming(std::string_view bytes);
 
-// The player on FluidSynth. Without the soundfont or a sound device it stays
+// The player on FluidSynth. Its notices come on the thread it lives in (the
+// window thread, made there). Without the soundfont or a sound device it stays
 // silent, says why in one line on standard error, and still ends each track
-// after the track's own length. A track that cannot be read is reported in
-// one line and skipped after a short pause, as if it had played to its end.
+// after the track's own length; with sound a track ends once its last notes
+// have faded. A track that cannot be read is reported in one line and skipped
+// after a short pause, as if it had played to its end.
 class MidiPlayer : public QObject, public MusicPlayer {
     Q_OBJECT
 
@@ -71,6 +74,10 @@ public:
     static constexpr std::string_view kDefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
     // The synthesizer's output gain: background level, well clear of clipping.
     static constexpr double kGain = 0.6;
+    // Frames the sound device takes at a time. Each wake-up of the sound thread
+    // costs more than the synthesis itself, and background music needs no quick
+    // response: a stop is heard within two periods, under 0.4 s.
+    static constexpr int kPeriodFrames = 8192;
 
     explicit MidiPlayer(const std::filesystem::path& soundFont = kDefaultSoundFont, QObject* parent = nullptr);
     ~MidiPlayer() override;
@@ -83,7 +90,7 @@ public:
     bool hasSound() const { return sound_ != nullptr; }
 
 signals:
-    // On the window thread, once for each track that has played to its end.
+    // Once for each track that has played to its end.
     void trackEnd();
 
 private:
@@ -96,7 +103,7 @@ private:
     std::unique_ptr<Sound> sound_;  // null in the silent mode
     std::filesystem::path file_;
     bool polling_ = false;  // the timer polls the synthesizer; otherwise it ends the track
-    QTimer timer_;
+    QTimer timer_;          // a child, so it follows the player to another thread
     std::set<std::filesystem::path> reportedFailures_;
 };
 

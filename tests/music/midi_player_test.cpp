@@ -183,7 +183,9 @@ TEST_F(MidiPlayerTest, StopCancelsTheSkipOfABrokenTrack) {
     EXPECT_EQ(ends.count(), 0);
 }
 
-// Needs a sound device and the soundfont; skipped where there are none.
+// Needs a sound device and the soundfont; skipped where there are none. With
+// sound the player also lets the last notes fade before the track counts as
+// ended, hence the long waits.
 TEST_F(MidiPlayerTest, WithSoundTheTrackPlaysToItsEndAndStopHoldsIt) {
     StderrCapture capture;
     MidiPlayer player;
@@ -194,16 +196,16 @@ TEST_F(MidiPlayerTest, WithSoundTheTrackPlaysToItsEndAndStopHoldsIt) {
     QElapsedTimer clock;
     clock.start();
     player.play();
-    ASSERT_TRUE(ends.wait(5000));
+    ASSERT_TRUE(ends.wait(30000));
     EXPECT_GE(clock.elapsed(), 150);
 
     player.play();
     QTest::qWait(50);
     player.stop();
-    QTest::qWait(600);
+    QTest::qWait(1000);
     EXPECT_EQ(ends.count(), 1);
     player.play();
-    ASSERT_TRUE(ends.wait(5000));
+    ASSERT_TRUE(ends.wait(30000));
 }
 
 }  // namespace

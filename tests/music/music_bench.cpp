@@ -1,12 +1,13 @@
-// The share of one core that the music takes while it plays: mus1.mid through
-// the game's player on the sound device, or, where there is none, rendered by
-// FluidSynth in real time into memory.
+// The share of one core that the music takes while it plays: a track (mus1.mid
+// unless named) through the game's player on the sound device, or, where there
+// is none, rendered by FluidSynth in real time into memory as the player would.
 // Usage: music_bench [SECONDS] [TRACK]
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -30,8 +31,9 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void Report(const char* how, double cpu, double wall) {
-    std::printf("music_bench: %s: %.3f s of CPU in %.2f s = %.2f %% of one core\n", how, cpu, wall, 100.0 * cpu / wall);
+void Report(const std::string& track, const char* how, double cpu, double wall) {
+    std::printf("music_bench: %s, %s: %.3f s of CPU in %.2f s = %.2f %% of one core\n",
+                std::filesystem::path(track).filename().c_str(), how, cpu, wall, 100.0 * cpu / wall);
 }
 
 }  // namespace
@@ -47,10 +49,10 @@ int main(int argc, char** argv) {
         const double cpu = CpuSeconds();
         const auto start = Clock::now();
         player.play();
-        QTimer::singleShot(std::chrono::milliseconds(long(seconds * 1000)), &app, &QCoreApplication::quit);
+        QTimer::singleShot(std::chrono::milliseconds(long(seconds * 1000)), Qt::PreciseTimer, &app, &QCoreApplication::quit);
         app.exec();
         player.stop();
-        Report("the game's player on the sound device", CpuSeconds() - cpu,
+        Report(track, "the game's player on the sound device", CpuSeconds() - cpu,
                std::chrono::duration<double>(Clock::now() - start).count());
         return 0;
     }
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
     std::ifstream in(track, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     constexpr int kRate = 44100;
-    constexpr int kBlock = 512;
+    constexpr int kBlock = pelkora::MidiPlayer::kPeriodFrames;
     pelkora::testing::OfflineSynth synth(kRate);
     if (!synth.start(bytes)) {
         std::cerr << "music_bench: " << track << " does not play\n";
@@ -72,7 +74,7 @@ int main(int argc, char** argv) {
         frames += kBlock;
         std::this_thread::sleep_until(start + std::chrono::microseconds(frames * 1000000L / kRate));
     }
-    Report("FluidSynth in real time without a device", CpuSeconds() - cpu,
+    Report(track, "FluidSynth in real time without a device, as the player renders", CpuSeconds() - cpu,
            std::chrono::duration<double>(Clock::now() - start).count());
     return 0;
 }
