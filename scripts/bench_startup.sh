@@ -30,13 +30,15 @@ probe=$1 bare=$2 game=$3 runs=$4
 unset QT_QPA_PLATFORM
 # One run: the wall time in milliseconds and the peak memory in kilobytes.
 measure() {
-  local out start end
+  local out err start end
   out=$(mktemp)
+  err=$(mktemp)
   start=$(date +%s%N)
-  (cd "$game" && /usr/bin/time -f '%M' -o "$out" "$1" >/dev/null 2>&1) || { echo "$1 failed" >&2; cat "$out" >&2; exit 1; }
+  (cd "$game" && /usr/bin/time -f '%M' -o "$out" "$1" >/dev/null 2>"$err") ||
+    { echo "$1 failed:" >&2; cat "$err" "$out" >&2; exit 1; }
   end=$(date +%s%N)
   echo "$(( (end - start) / 1000 )) $(tail -n 1 "$out")"
-  rm -f "$out"
+  rm -f "$out" "$err"
 }
 # A warm-up of each, then alternate so that both see the same machine.
 measure "$bare" >/dev/null
