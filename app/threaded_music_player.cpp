@@ -23,9 +23,7 @@ private:
 };
 
 ThreadedMusicPlayer::ThreadedMusicPlayer(std::filesystem::path soundFont)
-    : thread_(std::make_unique<Worker>(*this, std::move(soundFont))) {
-    thread_->start();
-}
+    : thread_(std::make_unique<Worker>(*this, std::move(soundFont))) {}
 
 ThreadedMusicPlayer::~ThreadedMusicPlayer() {
     thread_->quit();
@@ -47,6 +45,7 @@ void ThreadedMusicPlayer::Gone() {
 }
 
 void ThreadedMusicPlayer::Post(Command command) {
+    if (!thread_->isRunning() && !thread_->isFinished()) thread_->start();
     std::lock_guard lock(mutex_);
     if (player_ == nullptr) {
         waiting_.push_back(std::move(command));

@@ -1,7 +1,9 @@
 // The MIDI player on a thread of its own. Opening the synthesizer reads the
 // whole soundfont, which takes longer than building the windows; here it
-// happens beside them, so the splash is not held up. Calls keep their order,
-// and the end of a track still reaches the window thread.
+// happens beside the window thread, so the splash is not held up. The thread
+// starts with the first call, so a start-up that fails its checks never opens
+// the synthesizer. Calls keep their order, and the end of a track still
+// reaches the window thread.
 #pragma once
 
 #include <filesystem>
@@ -18,7 +20,7 @@ namespace pelkora {
 
 class ThreadedMusicPlayer : public MusicPlayer {
 public:
-    // Starts the player's thread; the player is made there.
+    // The player is made on its own thread at the first call.
     explicit ThreadedMusicPlayer(std::filesystem::path soundFont = MidiPlayer::kDefaultSoundFont);
     // Stops the thread; the player goes with it.
     ~ThreadedMusicPlayer() override;

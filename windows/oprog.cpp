@@ -1,5 +1,6 @@
 #include "windows/oprog.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QCloseEvent>
@@ -44,6 +45,11 @@ QLabel* MakeLabel(QWidget* parent, const QRect& place, const QFont& font) {
 // last letters; it is made just small enough to be read whole.
 void FitToWidth(QLabel* label) {
     QFont font = label->font();
+    const int advance = QFontMetrics(font).horizontalAdvance(label->text());
+    if (advance <= label->width()) return;
+    // Widths grow about in step with the size: start from the proportional
+    // size and step down past any rounding.
+    font.setPixelSize(std::max(1, font.pixelSize() * label->width() / advance));
     while (font.pixelSize() > 1 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
         font.setPixelSize(font.pixelSize() - 1);
     label->setFont(font);
