@@ -140,6 +140,21 @@ TEST_F(ProgramTest, TheSplashsOkHandsOverToTheMainWindowAndLoadsThePictureWindow
     EXPECT_FALSE(program->hasEnded());
 }
 
+TEST_F(ProgramTest, TheSoundMenuAndTheEndOfATrackReachTheMusic) {
+    StartAndHandOver();
+    player.calls.clear();
+
+    player.endTrack();
+    Choose(MenuCommand::rndpl);
+    EXPECT_TRUE(program->gmenu()->menuAction(MenuCommand::finpl)->isEnabled());
+    EXPECT_FALSE(program->gmenu()->menuAction(MenuCommand::rndpl)->isEnabled());
+    Choose(MenuCommand::finpl);
+
+    EXPECT_EQ(player.calls, (std::vector<std::string>{"setFile mus2.mid", "play", "stop", "play"}));
+    EXPECT_TRUE(program->state().musicOn);
+    EXPECT_EQ(program->state().musicTrack, 2);
+}
+
 // Each case: the required files taken out of the folder.
 class MissingFilesTest : public ProgramTest, public ::testing::WithParamInterface<std::vector<std::string>> {};
 
