@@ -14,7 +14,8 @@ namespace pelkora {
 GIrls::GIrls(GameView& mainWindow) : mainWindow_(mainWindow) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     resize(TwipsToPixels(45), TwipsToPixels(90));
-    setCursor(QCursor(QIcon(QStringLiteral(":/pelkora/pointer.ico")).pixmap(32, 32)));
+    // The hot spot is the fingertip of the pointing hand.
+    setCursor(QCursor(QIcon(QStringLiteral(":/pelkora/pointer.ico")).pixmap(32, 32), 10, 1));
     for (int i = 0; i < kPictureCount; ++i) {
         auto* box = new PictureBox(this, QStringLiteral(":/pelkora/pictures/%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
                                    [this] { PictureClick(); });

@@ -1,8 +1,8 @@
-// Runs the tests inside a Qt application; without a display they use the
-// offscreen platform.
-#include <gtest/gtest.h>
-
+// The main of every test suite that needs Qt widgets. The offscreen platform is
+// the default so the suites also run (and list their tests) without a display.
 #include <QApplication>
+
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
