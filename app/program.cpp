@@ -8,7 +8,7 @@
 #include "rules/game_setup.h"
 #include "rules/settings_tables.h"
 #include "store/help_text.h"
-#include "windows/widget_text.h"
+#include "main_window/widget_text.h"
 
 namespace pelkora {
 namespace {

@@ -163,12 +163,12 @@ constexpr LabelRow bestPlayersLine(int i) {
 }
 
 // Letter cells: where they stand at load, and their fixed size.
-inline constexpr int kCellCount = 14;
+inline constexpr int kCellCount = pelkora::kCellCount;
 inline constexpr int kCellSize = 495;
 constexpr TwipRect cellPlaceAtLoad(int i) { return {240 + 480 * i, 1080, kCellSize, kCellSize}; }
 
 // Letter keys: three rows, 375 wide at a step of 360.
-inline constexpr int kKeyCount = 31;
+inline constexpr int kKeyCount = pelkora::kKeyCount;
 struct KeyRow {
     int first, last, top, left;
 };
@@ -210,7 +210,7 @@ inline constexpr TwipRect kHelpBox{360, 840, 6660, 4095};  // on Frame5
 
 // Gallery: portrait i stands at place i mod 10; the hatched square of a
 // place lies under it, 5 twips further left in the left column.
-inline constexpr int kPortraitCount = 30;
+inline constexpr int kPortraitCount = pelkora::kPortraitCount;
 inline constexpr int kGalleryPlaces = 10;
 inline constexpr int kPortraitSize = 945;
 struct GalleryPlace {

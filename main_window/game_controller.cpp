@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "main_window/widget_text.h"
 #include "platform/cp1251.h"
 #include "rules/game_end.h"
 #include "rules/game_setup.h"
@@ -24,7 +25,6 @@ namespace pelkora {
 
 namespace {
 
-constexpr int kPortraits = 30;
 constexpr int kBestPlayersLines = 12;
 constexpr int kEnterCode = 13;
 constexpr int kNoRecordRow = 4;
@@ -46,17 +46,6 @@ constexpr std::array<SettingsCommand, 10> kSettingsCommands{{
     {MenuCommand::norma, MenuItem::norma},
     {MenuCommand::strva, MenuItem::strva},
 }};
-
-template <typename Row, std::size_t N>
-const Row* FindByItem(const std::array<Row, N>& rows, MenuItem item) {
-    for (const Row& row : rows)
-        if (row.item == item) return &row;
-    return nullptr;
-}
-
-QString ToQString(std::string_view windows1251) {
-    return QString::fromStdU16String(cp1251::toUtf16(windows1251));
-}
 
 // The box takes only characters Windows-1251 can hold; anything else is left out
 // rather than stored as something the player did not type.
@@ -125,7 +114,7 @@ GameController::GameController(GameState& g, GMenu& menu, GirlPictureView& pictu
 void GameController::PortraitClick(int index) {
     view_.SetSettingsMenusEnabled(false);
     g_.level = index;
-    for (int portrait = 0; portrait < kPortraits; ++portrait) view_.SetPortraitRaised(portrait, false);
+    for (int portrait = 0; portrait < kPortraitCount; ++portrait) view_.SetPortraitRaised(portrait, false);
     view_.SetPortraitRaised(g_.level, true);
     view_.SetCancelEnabled(true);
     view_.SetContinueEnabled(true);
@@ -169,9 +158,9 @@ void GameController::MenuChoice(MenuCommand command) {
     // The music, the about box and the exit are handled by their own owners.
     for (const SettingsCommand& settings : kSettingsCommands) {
         if (settings.command != command) continue;
-        if (const DifficultyRow* row = FindByItem(kDifficulties, settings.item)) ChooseDifficulty(g_, view_, *row);
-        if (const ThemeRow* row = FindByItem(kThemes, settings.item)) ChooseTheme(g_, view_, *row);
-        if (const ModeRow* row = FindByItem(kModes, settings.item)) ChooseMode(g_, view_, *row);
+        if (const DifficultyRow* row = findByItem(kDifficulties, settings.item)) ChooseDifficulty(g_, view_, *row);
+        if (const ThemeRow* row = findByItem(kThemes, settings.item)) ChooseTheme(g_, view_, *row);
+        if (const ModeRow* row = findByItem(kModes, settings.item)) ChooseMode(g_, view_, *row);
         return;
     }
 }
@@ -182,7 +171,7 @@ void GameController::ShowBestPlayers() {
     const BestPlayersLines lines = ReadBestPlayers(g_);
     view_.SetPortraitsEnabled(false);
     for (int i = 0; i < kBestPlayersLines; ++i)
-        menu_.bestPlayersLine(i)->setText(ToQString(lines[static_cast<std::size_t>(i)]));
+        menu_.bestPlayersLine(i)->setText(WidgetText(lines[static_cast<std::size_t>(i)]));
     menu_.closeButton(0)->setFocus();
 }
 

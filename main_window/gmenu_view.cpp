@@ -9,18 +9,11 @@
 #include "main_window/letter_cell.h"
 #include "main_window/name_box.h"
 #include "main_window/portrait_image.h"
-#include "platform/cp1251.h"
+#include "main_window/widget_text.h"
 
 namespace pelkora {
 
 namespace {
-
-// Windows-1251 text for a widget; a CR LF pair is one line break.
-QString shown(std::string_view text) {
-    QString s = QString::fromStdU16String(cp1251::toUtf16(text));
-    s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return s;
-}
 
 void setTextColour(QWidget& widget, design::Colour colour) {
     QPalette palette = widget.palette();
@@ -50,9 +43,9 @@ void GMenu::ShowWordsLeft(int number) { counters_[1]->setText(QString::number(nu
 void GMenu::ShowScore(int number) { counters_[2]->setText(QString::number(number)); }
 
 void GMenu::ShowSettings(std::string_view mode, std::string_view difficulty, std::string_view theme) {
-    settingsCaptions_[0]->setText(shown(mode));
-    settingsCaptions_[1]->setText(shown(difficulty));
-    settingsCaptions_[2]->setText(shown(theme));
+    settingsCaptions_[0]->setText(WidgetText(mode));
+    settingsCaptions_[1]->setText(WidgetText(difficulty));
+    settingsCaptions_[2]->setText(WidgetText(theme));
 }
 
 void GMenu::SetPanelVisible(Panel panel, bool visible) { frame(panel)->setVisible(visible); }
@@ -76,7 +69,7 @@ void GMenu::SetMessage(std::string_view text, int fontSize) {
     QFont font = message_->font();
     font.setPixelSize(design::pointsToPixels(fontSize));
     message_->setFont(font);
-    message_->setText(shown(text));
+    message_->setText(WidgetText(text));
 }
 
 void GMenu::OpenNameEntry(int score) {
@@ -94,6 +87,6 @@ void GMenu::SetWindowMinimised(bool minimised) {
 
 void GMenu::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
 
-void GMenu::AppendHelpText(std::string_view text) { helpBox_->insertPlainText(shown(text)); }
+void GMenu::AppendHelpText(std::string_view text) { helpBox_->insertPlainText(WidgetText(text)); }
 
 }  // namespace pelkora

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "main_window/design_look.h"
-#include "platform/cp1251.h"
+#include "main_window/widget_text.h"
 
 namespace pelkora {
 
@@ -15,7 +15,7 @@ LetterCell::LetterCell(QWidget* parent) : QLabel(parent) {
 
 void LetterCell::setGameText(std::string_view text) {
     text_ = std::string(text);
-    setText(QString::fromStdU16String(cp1251::toUtf16(text)));
+    setText(WidgetText(text));
 }
 
 void LetterCell::paintEvent(QPaintEvent* event) {

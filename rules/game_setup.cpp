@@ -10,10 +10,8 @@ constexpr const ModeRow& kStartMode = kModes[0];                // "Модель
 constexpr const DifficultyRow& kStartDifficulty = kDifficulties[1];  // "Студент"
 constexpr const ThemeRow& kStartTheme = kThemes[0];             // "Города"
 
-constexpr int kCellCount = 14;
 constexpr int kParkedTop = 1320;
 constexpr int kFirstCellLeft = 240;
-constexpr int kPortraitCount = 30;
 constexpr int kPortraitsPerMode = 10;
 
 }  // namespace

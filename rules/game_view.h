@@ -8,6 +8,11 @@
 
 namespace pelkora {
 
+// The numbered controls the operations address; a portrait's index is also its level.
+inline constexpr int kCellCount = 14;
+inline constexpr int kKeyCount = 31;
+inline constexpr int kPortraitCount = 30;
+
 enum class Panel { Frame1, Frame2, Frame3, Frame4, Frame5 };
 
 enum class MenuItem { daun, medim, yaman, vundr, citys, imena, strana, model, norma, strva, finpl, rndpl };

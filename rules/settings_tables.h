@@ -61,4 +61,12 @@ constexpr const Row* findByCaption(const std::array<Row, N>& rows, std::string_v
     return nullptr;
 }
 
+// The row a menu item stands for, if it is one of this table's items.
+template <typename Row, std::size_t N>
+constexpr const Row* findByItem(const std::array<Row, N>& rows, MenuItem item) {
+    for (const Row& row : rows)
+        if (row.item == item) return &row;
+    return nullptr;
+}
+
 }  // namespace pelkora

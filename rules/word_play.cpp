@@ -23,7 +23,7 @@ constexpr std::uint8_t kLetterI = 200;       // "И"
 constexpr std::uint8_t kLetterShortI = 201;  // "Й"
 
 // Left of the first cell by the word's length; 0 where the table gives nothing.
-constexpr std::array<int, kLetterCells + 1> kStartLeft{
+constexpr std::array<int, kCellCount + 1> kStartLeft{
     0, 0, 3120, 2880, 2640, 2400, 2160, 1920, 1680, 1440, 1200, 960, 720, 420, 180};
 
 // Closes the database when a draw fails part-way, so that no handle outlives it.
@@ -87,7 +87,7 @@ void DrawNewWord(GameState& g, GameView& view) {
     CloseOnFailure closeOnFailure(g);
     const std::string stored = DrawStoredWord(g);
     const int cellTop = kCellTop;
-    g.wordLength = std::min(static_cast<int>(stored.size()), kLetterCells);
+    g.wordLength = std::min(static_cast<int>(stored.size()), kCellCount);
     g.currentWord = stored.substr(0, g.wordLength);
     g.workRecordset->deleteCurrent();
     DecodeWord(g);

@@ -6,9 +6,6 @@
 
 namespace pelkora {
 
-// Letter cells of the play panel; a longer stored word is played by its first 14 characters.
-inline constexpr int kLetterCells = 14;
-
 // Takes a random word from the theme's working table (refilled first when it
 // is empty), deletes it there for good, decodes it and lays it out face down,
 // hyphens face up. A record whose Name holds nothing is deleted and the draw

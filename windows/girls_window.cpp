@@ -16,7 +16,7 @@ GIrls::GIrls(GameView& mainWindow) : mainWindow_(mainWindow) {
     resize(TwipsToPixels(45), TwipsToPixels(90));
     // The hot spot is the fingertip of the pointing hand.
     setCursor(QCursor(QIcon(QStringLiteral(":/pelkora/pointer.ico")).pixmap(32, 32), 10, 1));
-    for (int i = 0; i < kPictureCount; ++i) {
+    for (int i = 0; i < kPortraitCount; ++i) {
         auto* box = new PictureBox(this, QStringLiteral(":/pelkora/pictures/%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
                                    [this] { PictureClick(); });
         box->setGeometry(TwipsRect(0, 0, 15, 15));

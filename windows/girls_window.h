@@ -11,8 +11,6 @@ namespace pelkora {
 
 class PictureBox;
 
-inline constexpr int kPictureCount = 30;
-
 class GIrls : public QWidget, public GirlPictureView {
 public:
     // Loading the window: hidden, its 30 boxes in place, no picture decoded yet.
@@ -33,7 +31,7 @@ private:
     void PictureClick();
 
     GameView& mainWindow_;
-    std::array<PictureBox*, kPictureCount> boxes_{};
+    std::array<PictureBox*, kPortraitCount> boxes_{};
 };
 
 }  // namespace pelkora

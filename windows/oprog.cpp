@@ -16,7 +16,7 @@
 #include "platform/cp1251.h"
 #include "store/program_files.h"
 #include "windows/design_units.h"
-#include "windows/widget_text.h"
+#include "main_window/widget_text.h"
 
 namespace pelkora {
 namespace {

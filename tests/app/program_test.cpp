@@ -23,7 +23,7 @@
 #include "tests/app/recorders.h"
 #include "tests/support/game_folder.h"
 #include "windows/picture_box.h"
-#include "windows/widget_text.h"
+#include "main_window/widget_text.h"
 
 namespace pelkora::testing {
 namespace {
@@ -311,7 +311,7 @@ protected:
 
 TEST_F(LevelPictureTest, TheLevelsPictureIsShownAtTheCornerWithTheMainWindowMinimisedAndDisabled) {
     int narrow = 0;
-    for (int level = 0; level < kPictureCount; ++level)
+    for (int level = 0; level < kPortraitCount; ++level)
         if (PictureSize(level).width() == 357) narrow = level;
     CompleteLevel(narrow);
 

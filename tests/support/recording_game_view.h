@@ -12,9 +12,6 @@
 
 namespace pelkora {
 
-inline constexpr int kCellCount = 14;
-inline constexpr int kKeyCount = 31;
-inline constexpr int kPortraitCount = 30;
 inline constexpr int kMenuItemCount = 12;  // the items of MenuItem
 
 // Names as the log writes them.

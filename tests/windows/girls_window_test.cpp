@@ -37,13 +37,13 @@ TEST_F(GIrlsTest, LoadsHiddenAsAFramelessToolWindowWithNothingDecoded) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.windowType(), Qt::Tool);  // kept out of the task bar
-    for (int i = 0; i < kPictureCount; ++i) EXPECT_FALSE(window.picture(i)->isDecoded()) << i;
+    for (int i = 0; i < kPortraitCount; ++i) EXPECT_FALSE(window.picture(i)->isDecoded()) << i;
     EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(window.cursor().pixmap().size(), QSize(32, 32));
 }
 
 TEST_F(GIrlsTest, EveryLevelShowsAtTheCornerWithTheOuterSizeOfItsPicture) {
-    for (int level = 0; level < kPictureCount; ++level) {
+    for (int level = 0; level < kPortraitCount; ++level) {
         const QSize size = PictureSize(level);
         ASSERT_EQ(size.height(), 530) << level;
         ASSERT_GE(size.width(), 357) << level;
@@ -61,7 +61,7 @@ TEST_F(GIrlsTest, EveryLevelShowsAtTheCornerWithTheOuterSizeOfItsPicture) {
 
 TEST_F(GIrlsTest, TheNarrowestPictureGivesAWindowOfItsOwnSize) {
     int narrow = -1;
-    for (int level = 0; level < kPictureCount && narrow < 0; ++level)
+    for (int level = 0; level < kPortraitCount && narrow < 0; ++level)
         if (PictureSize(level).width() == 357) narrow = level;
     ASSERT_GE(narrow, 0) << "no picture 357 pixels wide";
     window.ShowGirlPicture(narrow);
@@ -70,7 +70,7 @@ TEST_F(GIrlsTest, TheNarrowestPictureGivesAWindowOfItsOwnSize) {
 
 TEST_F(GIrlsTest, OnlyTheShownPictureIsDecoded) {
     window.ShowGirlPicture(7);
-    for (int i = 0; i < kPictureCount; ++i) EXPECT_EQ(window.picture(i)->isDecoded(), i == 7) << i;
+    for (int i = 0; i < kPortraitCount; ++i) EXPECT_EQ(window.picture(i)->isDecoded(), i == 7) << i;
 }
 
 TEST_F(GIrlsTest, AClickHidesThePictureAndGivesTheMainWindowBackNormalThenEnabled) {
@@ -84,7 +84,7 @@ TEST_F(GIrlsTest, AClickHidesThePictureAndGivesTheMainWindowBackNormalThenEnable
     EXPECT_EQ(view.log, (std::vector<std::string>{"SetWindowMinimised(false)", "SetWindowEnabled(true)"}));
     EXPECT_FALSE(view.windowMinimised);
     EXPECT_TRUE(view.windowEnabled);
-    for (int i = 0; i < kPictureCount; ++i) EXPECT_EQ(window.picture(i)->size(), QSize(0, 0)) << i;
+    for (int i = 0; i < kPortraitCount; ++i) EXPECT_EQ(window.picture(i)->size(), QSize(0, 0)) << i;
 }
 
 TEST_F(GIrlsTest, APictureShownAndClickedAwayBeforeComesBackAtFullSizeWhereverTheWindowWas) {
