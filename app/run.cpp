@@ -16,6 +16,9 @@ int RunPelkora(int argc, char** argv, const RunParts& parts) {
     PelkoraApplication app(argc, argv, failure);
     // The program ends when its main window is unloaded, not when a window closes.
     app.setQuitOnLastWindowClosed(false);
+    // The menu bar belongs in the window, where its height is part of the
+    // design; asking the desktop for a global menu also costs a bus round trip.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     if (parts.beforeStart) parts.beforeStart(app);
     try {
         std::unique_ptr<ThreadedMusicPlayer> midi;

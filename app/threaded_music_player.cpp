@@ -1,6 +1,13 @@
 #include "app/threaded_music_player.h"
 
+#include <algorithm>
 #include <utility>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
 
 namespace pelkora {
 
@@ -22,12 +29,63 @@ private:
     std::filesystem::path soundFont_;
 };
 
+// Sees the first expose of any window that is then on the screen, and starts
+// the thread after that expose has been painted, or after kLatestStart.
+class ThreadedMusicPlayer::FirstWindowWatch : public QObject {
+public:
+    explicit FirstWindowWatch(ThreadedMusicPlayer& owner) : owner_(owner) {
+        latest_.setSingleShot(true);
+        connect(&latest_, &QTimer::timeout, this, [this] { owner_.StartThread(); });
+        latest_.start(kLatestStart);
+        qApp->installEventFilter(this);
+    }
+
+    // Watches no more; safe from inside its own handlers.
+    void Disarm() {
+        latest_.stop();
+        qApp->removeEventFilter(this);
+        armed_ = false;
+    }
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (armed_ && event->type() == QEvent::Expose) {
+            const auto* window = qobject_cast<QWindow*>(object);
+            if (window != nullptr && window->isExposed()) {
+                Disarm();
+                QMetaObject::invokeMethod(this, [this] { owner_.StartThread(); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    ThreadedMusicPlayer& owner_;
+    QTimer latest_;
+    bool armed_ = true;
+};
+
 ThreadedMusicPlayer::ThreadedMusicPlayer(std::filesystem::path soundFont)
     : thread_(std::make_unique<Worker>(*this, std::move(soundFont))) {}
 
 ThreadedMusicPlayer::~ThreadedMusicPlayer() {
+    watch_.reset();  // before the thread, so that nothing starts it again
     thread_->quit();
     thread_->wait();
+}
+
+void ThreadedMusicPlayer::StartAfterFirstWindow() {
+    const auto onScreen = [](const QWindow* window) { return window->isExposed(); };
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (!gui || std::ranges::any_of(QGuiApplication::topLevelWindows(), onScreen)) {
+        StartThread();
+        return;
+    }
+    watch_ = std::make_unique<FirstWindowWatch>(*this);
+}
+
+void ThreadedMusicPlayer::StartThread() {
+    if (watch_) watch_->Disarm();
+    if (!thread_->isRunning() && !thread_->isFinished()) thread_->start();
 }
 
 void ThreadedMusicPlayer::Ready(MidiPlayer& player) {
@@ -45,7 +103,10 @@ void ThreadedMusicPlayer::Gone() {
 }
 
 void ThreadedMusicPlayer::Post(Command command) {
-    if (!thread_->isRunning() && !thread_->isFinished()) thread_->start();
+    if (!startAsked_) {
+        startAsked_ = true;
+        StartAfterFirstWindow();
+    }
     std::lock_guard lock(mutex_);
     if (player_ == nullptr) {
         waiting_.push_back(std::move(command));

@@ -1,11 +1,15 @@
-// The MIDI player on a thread of its own. Opening the synthesizer reads the
-// whole soundfont, which takes longer than building the windows; here it
-// happens beside the window thread, so the splash is not held up. The thread
-// starts with the first call, so a start-up that fails its checks never opens
-// the synthesizer. Calls keep their order, and the end of a track still
-// reaches the window thread.
+// The MIDI player on a thread of its own. Opening the synthesizer maps its
+// libraries and reads the whole soundfont, which takes longer than building the
+// windows; here it happens beside the window thread. Calls keep their order,
+// and the end of a track still reaches the window thread.
+//
+// Nothing is opened before the first call, so a start-up that fails its checks
+// never opens the synthesizer. Even then the thread waits until the first
+// window has been painted on the screen: mapping the libraries beside the
+// window thread slows the splash down far more than the music gains by it.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -20,7 +24,10 @@ namespace pelkora {
 
 class ThreadedMusicPlayer : public MusicPlayer {
 public:
-    // The player is made on its own thread at the first call.
+    // Longest wait for a first window before the thread starts regardless.
+    static constexpr std::chrono::milliseconds kLatestStart{1000};
+
+    // The player is made on its own thread after the first call.
     explicit ThreadedMusicPlayer(std::filesystem::path soundFont = MidiPlayer::kDefaultSoundFont);
     // Stops the thread; the player goes with it.
     ~ThreadedMusicPlayer() override;
@@ -34,9 +41,13 @@ public:
 private:
     using Command = std::function<void(MidiPlayer&)>;
     class Worker;
+    class FirstWindowWatch;
 
     // Runs the command on the player's thread, after every command before it.
     void Post(Command command);
+    // Starts the thread once a window is on the screen (at the latest after kLatestStart).
+    void StartAfterFirstWindow();
+    void StartThread();
     // On the player's thread, once the player is made.
     void Ready(MidiPlayer& player);
     // On the player's thread, as the player goes.
@@ -47,6 +58,8 @@ private:
     MidiPlayer* player_ = nullptr;  // set once made; lives on the player's thread
     std::vector<Command> waiting_;  // posted before the player was made
     std::unique_ptr<QThread> thread_;
+    bool startAsked_ = false;
+    std::unique_ptr<FirstWindowWatch> watch_;  // until the thread starts
 };
 
 }  // namespace pelkora

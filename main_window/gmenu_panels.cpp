@@ -49,7 +49,7 @@ void GMenu::buildGallery(QWidget* client) {
         hatchedSquares_[std::size_t(k)] = new HatchedSquare(design::hatchedSquarePlace(k), client);
     for (int i = 0; i < design::kPortraitCount; ++i) {
         const QString path = QStringLiteral(":/pelkora/portraits/%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
-        auto* portrait = new PortraitImage(QPixmap(path), client);
+        auto* portrait = new PortraitImage(path, client);
         portrait->setObjectName(QStringLiteral("Image1_%1").arg(i));
         portrait->setGeometry(design::toPixels(design::portraitPlace(i)));
         portrait->setVisible(i < design::kPortraitsShownAtLoad);

@@ -2,13 +2,23 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 #include <qdrawutil.h>
 
 #include "main_window/design_look.h"
 
 namespace pelkora {
 
-PortraitImage::PortraitImage(const QPixmap& picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+PortraitImage::PortraitImage(QString pictureFile, QWidget* parent)
+    : QWidget(parent), pictureFile_(std::move(pictureFile)) {}
+
+const QPixmap& PortraitImage::picture() {
+    if (picture_.isNull() && !pictureFile_.isEmpty()) {
+        picture_.load(pictureFile_);
+        pictureFile_.clear();  // decoded once, even if it failed
+    }
+    return picture_;
+}
 
 void PortraitImage::setRaised(bool raised) {
     if (raised_ == raised) return;
@@ -18,7 +28,7 @@ void PortraitImage::setRaised(bool raised) {
 
 void PortraitImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(1, 1, picture_);
+    painter.drawPixmap(1, 1, picture());
     if (raised_) {
         qDrawShadePanel(&painter, rect(), palette(), false, 1);
     } else {

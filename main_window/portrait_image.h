@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 namespace pelkora {
@@ -11,7 +12,9 @@ class PortraitImage : public QWidget {
     Q_OBJECT
 
 public:
-    PortraitImage(const QPixmap& picture, QWidget* parent);
+    // The picture file is decoded when the portrait is first painted: the
+    // gallery stays hidden behind the splash at start-up.
+    PortraitImage(QString pictureFile, QWidget* parent);
 
     void setRaised(bool raised);
     bool isRaised() const { return raised_; }
@@ -28,6 +31,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    const QPixmap& picture();
+
+    QString pictureFile_;
     QPixmap picture_;
     bool raised_ = false;
     bool pressed_ = false;

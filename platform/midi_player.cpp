@@ -9,7 +9,8 @@
 #include <vector>
 
 #include <alsa/asoundlib.h>
-#include <fluidsynth.h>
+
+#include "platform/fluidsynth_library.h"
 
 namespace pelkora {
 
@@ -154,15 +155,8 @@ MidiTiming ReadMidiTiming(std::string_view bytes) {
 
 namespace {
 
-template <auto Delete>
-struct FluidDeleter {
-    template <typename T>
-    void operator()(T* object) const { Delete(object); }
-};
-using SettingsHandle = std::unique_ptr<fluid_settings_t, FluidDeleter<delete_fluid_settings>>;
-using SynthHandle = std::unique_ptr<fluid_synth_t, FluidDeleter<delete_fluid_synth>>;
-using PlayerHandle = std::unique_ptr<fluid_player_t, FluidDeleter<delete_fluid_player>>;
-using DriverHandle = std::unique_ptr<fluid_audio_driver_t, FluidDeleter<delete_fluid_audio_driver>>;
+template <typename T>
+using FluidHandle = std::unique_ptr<T, void (*)(T*)>;
 
 // Tried in this order; PipeWire desktops serve the PulseAudio one too.
 constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};
@@ -188,13 +182,22 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 // `mutex`; the player's own thread takes it to replace or drop the player,
 // which FluidSynth forbids while the synthesizer renders.
 struct MidiPlayer::Sound {
-    SettingsHandle settings;
-    SynthHandle synth;
-    std::mutex mutex;
-    PlayerHandle player;
-    DriverHandle driver;  // last: the first to go, so nothing renders while the rest is freed
+    explicit Sound(std::unique_ptr<FluidSynthLibrary> loaded)
+        : library(std::move(loaded)),
+          settings(nullptr, library->delete_fluid_settings),
+          synth(nullptr, library->delete_fluid_synth),
+          player(nullptr, library->delete_fluid_player),
+          driver(nullptr, library->delete_fluid_audio_driver) {}
 
-    // Null with the reason when there is no soundfont or no sound device.
+    std::unique_ptr<FluidSynthLibrary> library;  // first: the last to go
+    const FluidSynthLibrary& fluid = *library;
+    FluidHandle<fluid_settings_t> settings;
+    FluidHandle<fluid_synth_t> synth;
+    std::mutex mutex;
+    FluidHandle<fluid_player_t> player;
+    FluidHandle<fluid_audio_driver_t> driver;  // last: the first to go, so nothing renders while the rest is freed
+
+    // Null with the reason when there is no synthesizer, soundfont or sound device.
     static std::unique_ptr<Sound> open(const std::filesystem::path& soundFont, std::string& reason);
 
     static int render(void* data, int length, int, float*[], int outputs, float* out[]) {
@@ -202,16 +205,16 @@ struct MidiPlayer::Sound {
         if (outputs < 2) return FLUID_FAILED;
         std::lock_guard lock(sound->mutex);
         float* effects[2] = {out[0], out[1]};  // reverb mixed into the dry output
-        return fluid_synth_process(sound->synth.get(), length, 2, effects, 2, out);
+        return sound->fluid.fluid_synth_process(sound->synth.get(), length, 2, effects, 2, out);
     }
 
     bool start(const std::string& bytes) {
         std::lock_guard lock(mutex);
         player.reset();
-        fluid_synth_system_reset(synth.get());
-        player.reset(new_fluid_player(synth.get()));
-        if (!player || fluid_player_add_mem(player.get(), bytes.data(), bytes.size()) != FLUID_OK ||
-            fluid_player_play(player.get()) != FLUID_OK) {
+        fluid.fluid_synth_system_reset(synth.get());
+        player.reset(fluid.new_fluid_player(synth.get()));
+        if (!player || fluid.fluid_player_add_mem(player.get(), bytes.data(), bytes.size()) != FLUID_OK ||
+            fluid.fluid_player_play(player.get()) != FLUID_OK) {
             player.reset();
             return false;
         }
@@ -221,27 +224,32 @@ struct MidiPlayer::Sound {
     void stop() {
         std::lock_guard lock(mutex);
         player.reset();
-        fluid_synth_all_notes_off(synth.get(), -1);
+        fluid.fluid_synth_all_notes_off(synth.get(), -1);
     }
 
     // Only the player's own thread changes `player`, so reading it there needs no lock.
-    bool done() const { return !player || fluid_player_get_status(player.get()) == FLUID_PLAYER_DONE; }
+    bool done() const { return !player || fluid.fluid_player_get_status(player.get()) == FLUID_PLAYER_DONE; }
 };
 
 std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem::path& soundFont, std::string& reason) {
-    auto sound = std::make_unique<Sound>();
-    sound->settings.reset(new_fluid_settings());
+    std::unique_ptr<FluidSynthLibrary> library = FluidSynthLibrary::Open(FluidSynthLibrary::kFileName, reason);
+    if (!library) return nullptr;
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+        library->fluid_set_log_function(level, nullptr, nullptr);
+    auto sound = std::make_unique<Sound>(std::move(library));
+    const FluidSynthLibrary& fluid = sound->fluid;
+    sound->settings.reset(fluid.new_fluid_settings());
     if (!sound->settings) {
         reason = "синтезатор не создаётся";
         return nullptr;
     }
     fluid_settings_t* settings = sound->settings.get();
-    fluid_settings_setnum(settings, "synth.gain", kGain);
-    fluid_settings_setint(settings, "synth.chorus.active", 0);
-    fluid_settings_setint(settings, "synth.polyphony", 64);
-    fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
-    fluid_settings_setint(settings, "audio.periods", 2);
-    sound->synth.reset(new_fluid_synth(settings));
+    fluid.fluid_settings_setnum(settings, "synth.gain", kGain);
+    fluid.fluid_settings_setint(settings, "synth.chorus.active", 0);
+    fluid.fluid_settings_setint(settings, "synth.polyphony", 64);
+    fluid.fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
+    fluid.fluid_settings_setint(settings, "audio.periods", 2);
+    sound->synth.reset(fluid.new_fluid_synth(settings));
     if (!sound->synth) {
         reason = "синтезатор не создаётся";
         return nullptr;
@@ -251,15 +259,11 @@ std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem
         reason = "нет звукового шрифта " + soundFont.string();
         return nullptr;
     }
-    if (fluid_synth_sfload(sound->synth.get(), soundFont.c_str(), 1) == FLUID_FAILED) {
-        reason = "звуковой шрифт " + soundFont.string() + " не читается";
-        return nullptr;
-    }
     // The sound libraries print their own failures; we report ours in one line.
     snd_lib_error_set_handler(IgnoreAlsaError);
     for (const char* name : kAudioDrivers) {
-        fluid_settings_setstr(settings, "audio.driver", name);
-        sound->driver.reset(new_fluid_audio_driver2(settings, &Sound::render, sound.get()));
+        fluid.fluid_settings_setstr(settings, "audio.driver", name);
+        sound->driver.reset(fluid.new_fluid_audio_driver2(settings, &Sound::render, sound.get()));
         if (sound->driver) break;
     }
     snd_lib_error_set_handler(nullptr);
@@ -267,11 +271,16 @@ std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem
         reason = "нет звукового устройства";
         return nullptr;
     }
+    // Only now, so a machine without a sound device never reads the soundfont;
+    // the device renders silence until it is in.
+    if (fluid.fluid_synth_sfload(sound->synth.get(), soundFont.c_str(), 1) == FLUID_FAILED) {
+        reason = "звуковой шрифт " + soundFont.string() + " не читается";
+        return nullptr;
+    }
     return sound;
 }
 
 MidiPlayer::MidiPlayer(const std::filesystem::path& soundFont, QObject* parent) : QObject(parent), timer_(this) {
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
     std::string reason;
     sound_ = Sound::open(soundFont, reason);
     if (!sound_) Report("музыка не будет слышна: " + reason);

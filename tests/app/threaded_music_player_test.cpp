@@ -2,7 +2,9 @@
 
 #include <fstream>
 
+#include <QElapsedTimer>
 #include <QTest>
+#include <QWidget>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,40 @@ TEST_F(ThreadedMusicPlayerTest, StopRightAfterPlayHoldsTheTrack) {
 
     QTest::qWait(1500);  // longer than the pause after a track that cannot be read
     EXPECT_EQ(ends, 0);
+}
+
+// The pause after a track that cannot be read: the end comes this long after
+// the player's thread has started. Qt's coarse timers may fire 5 % early.
+constexpr int kSkipPauseMs = 1000;
+constexpr double kEarliest = 0.95;
+
+TEST_F(ThreadedMusicPlayerTest, TheThreadWaitsForTheFirstWindowOnTheScreenAndNoLonger) {
+    QElapsedTimer clock;
+    clock.start();
+    player.setFile(folder.file("broken.mid"));
+    player.play();
+    QTest::qWait(300);
+    QWidget window;
+    window.resize(100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const qint64 shown = clock.elapsed();
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ends > 0; }, 10000));
+    EXPECT_GE(clock.elapsed(), 300 + kEarliest * kSkipPauseMs);
+    // Started by the window, not by the longest wait, which would end it
+    // about 1.7 s after the window.
+    EXPECT_LT(clock.elapsed() - shown, kSkipPauseMs + 500);
+}
+
+TEST_F(ThreadedMusicPlayerTest, WithoutAnyWindowTheThreadStartsAfterItsLongestWait) {
+    QElapsedTimer clock;
+    clock.start();
+    player.setFile(folder.file("broken.mid"));
+    player.play();
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return ends > 0; }, 10000));
+    EXPECT_GE(clock.elapsed(), kEarliest * double(ThreadedMusicPlayer::kLatestStart.count() + kSkipPauseMs));
 }
 
 }  // namespace

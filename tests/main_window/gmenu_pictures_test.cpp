@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "gmenu_fixture.h"
 #include "main_window/portrait_image.h"
@@ -30,10 +31,14 @@ TEST_F(GMenuTest, EachPortraitShowsItsOwnPictureUnstretchedInsideItsBorder) {
 }
 
 TEST(PortraitImage, ASmallerPictureIsNotStretched) {
-    QWidget parent;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("red.png"));
     QPixmap red(20, 30);
     red.fill(Qt::red);
-    PortraitImage portrait(red, &parent);
+    ASSERT_TRUE(red.save(file));
+    QWidget parent;
+    PortraitImage portrait(file, &parent);
     portrait.setGeometry(0, 0, 63, 63);
     QImage image(63, 63, QImage::Format_RGB32);
     image.fill(Qt::green);
