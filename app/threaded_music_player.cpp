@@ -44,11 +44,10 @@ public:
     void Disarm() {
         latest_.stop();
         qApp->removeEventFilter(this);
-        armed_ = false;
     }
 
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (armed_ && event->type() == QEvent::Expose) {
+        if (event->type() == QEvent::Expose) {
             const auto* window = qobject_cast<QWindow*>(object);
             if (window != nullptr && window->isExposed()) {
                 Disarm();
@@ -61,7 +60,6 @@ public:
 private:
     ThreadedMusicPlayer& owner_;
     QTimer latest_;
-    bool armed_ = true;
 };
 
 ThreadedMusicPlayer::ThreadedMusicPlayer(std::filesystem::path soundFont)
