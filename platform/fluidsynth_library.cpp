@@ -22,6 +22,9 @@ std::unique_ptr<FluidSynthLibrary> FluidSynthLibrary::Open(const char* fileName,
     }
     PELKORA_FLUIDSYNTH_FUNCTIONS(PELKORA_FLUIDSYNTH_BIND)
 #undef PELKORA_FLUIDSYNTH_BIND
+    // dlsym on a handle also searches the libraries it depends on.
+    library->snd_lib_error_set_handler =
+        reinterpret_cast<decltype(library->snd_lib_error_set_handler)>(dlsym(handle, "snd_lib_error_set_handler"));
     return library;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
 namespace pelkora {
@@ -48,6 +49,9 @@ public:
 #define PELKORA_FLUIDSYNTH_POINTER(name) decltype(&::name) name = nullptr;
     PELKORA_FLUIDSYNTH_FUNCTIONS(PELKORA_FLUIDSYNTH_POINTER)
 #undef PELKORA_FLUIDSYNTH_POINTER
+    // ALSA's switch for its own error printing, found among FluidSynth's
+    // dependencies; null where FluidSynth was built without ALSA.
+    decltype(&::snd_lib_error_set_handler) snd_lib_error_set_handler = nullptr;
 
 private:
     explicit FluidSynthLibrary(void* handle) : handle_(handle) {}

@@ -1,15 +1,12 @@
 #include "platform/midi_player.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
 
-#include <alsa/asoundlib.h>
-
+#include "platform/file_system.h"
 #include "platform/fluidsynth_library.h"
 
 namespace pelkora {
@@ -162,19 +159,10 @@ using FluidHandle = std::unique_ptr<T, void (*)(T*)>;
 constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};
 
 constexpr std::chrono::milliseconds kPollInterval{100};
-constexpr std::chrono::milliseconds kSkipPause{1000};
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void Report(const std::string& line) { std::cerr << "Pelkora: " << line << "\n"; }
-
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw MidiFileError("файл не открывается");
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) throw MidiFileError("файл не читается");
-    return bytes;
-}
 
 }  // namespace
 
@@ -232,6 +220,11 @@ struct MidiPlayer::Sound {
 };
 
 std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem::path& soundFont, std::string& reason) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(soundFont, error)) {
+        reason = "нет звукового шрифта " + soundFont.string();
+        return nullptr;
+    }
     std::unique_ptr<FluidSynthLibrary> library = FluidSynthLibrary::Open(FluidSynthLibrary::kFileName, reason);
     if (!library) return nullptr;
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
@@ -254,19 +247,14 @@ std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem
         reason = "синтезатор не создаётся";
         return nullptr;
     }
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(soundFont, error)) {
-        reason = "нет звукового шрифта " + soundFont.string();
-        return nullptr;
-    }
     // The sound libraries print their own failures; we report ours in one line.
-    snd_lib_error_set_handler(IgnoreAlsaError);
+    if (fluid.snd_lib_error_set_handler != nullptr) fluid.snd_lib_error_set_handler(IgnoreAlsaError);
     for (const char* name : kAudioDrivers) {
         fluid.fluid_settings_setstr(settings, "audio.driver", name);
         sound->driver.reset(fluid.new_fluid_audio_driver2(settings, &Sound::render, sound.get()));
         if (sound->driver) break;
     }
-    snd_lib_error_set_handler(nullptr);
+    if (fluid.snd_lib_error_set_handler != nullptr) fluid.snd_lib_error_set_handler(nullptr);
     if (!sound->driver) {
         reason = "нет звукового устройства";
         return nullptr;
@@ -301,9 +289,9 @@ void MidiPlayer::play() {
     std::string bytes;
     MidiTiming timing;
     try {
-        bytes = ReadWholeFile(file_);
+        bytes = TextStream(file_).ReadAll();
         timing = ReadMidiTiming(bytes);
-    } catch (const MidiFileError& error) {
+    } catch (const std::runtime_error& error) {  // the file unreadable, or not a MIDI file
         skipTrack(error.what());
         return;
     }
@@ -316,8 +304,9 @@ void MidiPlayer::play() {
         timer_.setSingleShot(false);
         timer_.start(kPollInterval);
     } else {
+        // Never at once: a folder of empty tracks must not turn into a busy loop.
         timer_.setSingleShot(true);
-        timer_.start(std::chrono::ceil<std::chrono::milliseconds>(timing.length));
+        timer_.start(std::max(std::chrono::ceil<std::chrono::milliseconds>(timing.length), kPollInterval));
     }
     reportedFailures_.erase(file_);
 }

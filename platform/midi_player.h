@@ -78,6 +78,8 @@ public:
     // costs more than the synthesis itself, and background music needs no quick
     // response: a stop is heard within two periods, under 0.4 s.
     static constexpr int kPeriodFrames = 8192;
+    // How long a track that cannot be played holds before it counts as ended.
+    static constexpr std::chrono::milliseconds kSkipPause{1000};
 
     explicit MidiPlayer(const std::filesystem::path& soundFont = kDefaultSoundFont, QObject* parent = nullptr);
     ~MidiPlayer() override;

@@ -73,10 +73,13 @@ TEST_F(RunTest, ExitFromTheMenuEndsTheRunWithStatusZero) {
     EXPECT_TRUE(message.texts.empty());
 }
 
-TEST_F(RunTest, TheRealPlayerStartsTheMusicAndGoesWithTheProgram) {
+TEST_F(RunTest, TheRealPlayerRunsBesideTheProgramAndGoesWithIt) {
     // Silent where the machine has no sound device; either way the run ends cleanly.
     const int status = Run(
         [] {
+            // The player's thread starts once the splash is on the screen.
+            if (OProg* splash = Loaded<OProg>(); splash != nullptr && QTest::qWaitForWindowExposed(splash))
+                QTest::qWait(300);
             if (GMenu* menu = HandOver()) menu->menuAction(MenuCommand::exit)->trigger();
         },
         true);

@@ -46,13 +46,15 @@ TEST_F(ThreadedMusicPlayerTest, StopRightAfterPlayHoldsTheTrack) {
     player.play();
     player.stop();
 
-    QTest::qWait(1500);  // longer than the pause after a track that cannot be read
+    // Longer than the wait for a first window plus the pause after a track
+    // that cannot be read.
+    QTest::qWait(int((ThreadedMusicPlayer::kLatestStart + MidiPlayer::kSkipPause).count()) + 500);
     EXPECT_EQ(ends, 0);
 }
 
 // The pause after a track that cannot be read: the end comes this long after
 // the player's thread has started. Qt's coarse timers may fire 5 % early.
-constexpr int kSkipPauseMs = 1000;
+constexpr int kSkipPauseMs = int(MidiPlayer::kSkipPause.count());
 constexpr double kEarliest = 0.95;
 
 TEST_F(ThreadedMusicPlayerTest, TheThreadWaitsForTheFirstWindowOnTheScreenAndNoLonger) {

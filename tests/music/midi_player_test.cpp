@@ -120,6 +120,20 @@ TEST_F(MidiPlayerTest, SilentTrackEndsOnTheWindowThreadAfterItsOwnLength) {
     EXPECT_EQ(handled, 1);
 }
 
+TEST_F(MidiPlayerTest, AnEmptyTrackStillTakesAPollIntervalInTheSilentMode) {
+    // A track that ends at tick 0: a folder of them must not spin.
+    using namespace std::string_literals;
+    write("empty.mid", "MThd\0\0\0\x06\0\0\0\x01\0\x60"s + "MTrk\0\0\0\x04\0\xFF\x2F\0"s);
+    auto player = silentPlayer();
+    QSignalSpy ends(player.get(), &MidiPlayer::trackEnd);
+    player->setFile(file("empty.mid"));
+    QElapsedTimer clock;
+    clock.start();
+    player->play();
+    ASSERT_TRUE(ends.wait(5000));
+    EXPECT_GE(clock.elapsed(), 95);  // 100 ms, less the 5 % a coarse timer may fire early
+}
+
 TEST_F(MidiPlayerTest, StopBeforeTheEndMeansNoTrackEnd) {
     auto player = silentPlayer();
     QSignalSpy ends(player.get(), &MidiPlayer::trackEnd);
