@@ -27,7 +27,11 @@ int RunPelkora(int argc, char** argv, const RunParts& parts) {
         Program program(player, message);
         QObject::connect(&program, &Program::ended, &app,
                          [&failure] { QCoreApplication::exit(failure.failed() ? kExitFailure : 0); });
-        if (!program.Start()) return kExitStartupFailed;
+        const bool started = program.Start();
+        // A failure reported from an event handler during the start asked the
+        // event loop to end before it ran; it would never run out.
+        if (failure.failed()) return kExitFailure;
+        if (!started) return kExitStartupFailed;
         return app.exec();
     } catch (...) {
         failure.ReportCurrentException();

@@ -5,18 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-bash scripts/setup.sh
-need=()
-for p in xdotool x11-apps imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
-done
-if [ ${#need[@]} -gt 0 ]; then
-  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${need[@]}"
-fi
+bash scripts/setup.sh xdotool x11-apps imagemagick
 bash scripts/build.sh build
 
 play=$(mktemp -d)
+game= xvfb=
 trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$play"' EXIT
 cp build/game/Pelkora build/game/rushelp.txt build/game/mus*.mid "$play"/
 cp build/testdata/pelbase.mdb "$play"/

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game is built, run and tested with.
+# Installs the Debian packages the game is built, run and tested with, and
+# any further packages named on the command line.
 set -euo pipefail
 packages=(
+  "$@"
   g++ cmake ninja-build
   qt6-base-dev
   libsqlite3-dev sqlite3
