@@ -95,7 +95,7 @@ std::uint8_t nearest(const std::vector<QRgb>& palette, int r, int g, int b) {
 
 }  // namespace
 
-IndexedImage quantise(const QImage& picture, int colours, QRgb matte, bool dither) {
+IndexedImage quantise(const QImage& picture, int colours, QRgb matte) {
     if (colours < 2 || colours > 256) throw std::invalid_argument("palette size out of range");
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     IndexedImage out;
@@ -123,32 +123,8 @@ IndexedImage quantise(const QImage& picture, int colours, QRgb matte, bool dithe
     out.palette.insert(out.palette.begin(), qRgb(0, 0, 0));
     out.palette.resize(static_cast<std::size_t>(colours), qRgb(0, 0, 0));
 
-    std::vector<std::array<double, 3>> error(count, {0, 0, 0});
-    for (int y = 0; y < out.height; ++y) {
-        for (int x = 0; x < out.width; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y * out.width + x);
-            if (out.transparent[i]) continue;
-            int want[3];
-            for (int c = 0; c < 3; ++c)
-                want[c] = std::clamp(static_cast<int>(opaque[i][c] + error[i][c] + 0.5), 0, 255);
-            const std::uint8_t chosen = nearest(out.palette, want[0], want[1], want[2]);
-            out.indices[i] = chosen;
-            if (!dither) continue;
-            const QRgb got = out.palette[chosen];
-            const double diff[3] = {double(want[0] - qRed(got)), double(want[1] - qGreen(got)),
-                                    double(want[2] - qBlue(got))};
-            auto spread = [&](int dx, int dy, double weight) {
-                const int nx = x + dx, ny = y + dy;
-                if (nx < 0 || nx >= out.width || ny >= out.height) return;
-                auto& target = error[static_cast<std::size_t>(ny * out.width + nx)];
-                for (int c = 0; c < 3; ++c) target[c] += diff[c] * weight;
-            };
-            spread(1, 0, 7.0 / 16);
-            spread(-1, 1, 3.0 / 16);
-            spread(0, 1, 5.0 / 16);
-            spread(1, 1, 1.0 / 16);
-        }
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        if (!out.transparent[i]) out.indices[i] = nearest(out.palette, opaque[i][0], opaque[i][1], opaque[i][2]);
     return out;
 }
 

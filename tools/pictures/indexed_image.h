@@ -22,6 +22,6 @@ struct IndexedImage {
 
 // Reduces an ARGB picture to `colours` colours by median cut. Pixels with little coverage become
 // transparent; the rest are laid over `matte` so soft edges blend towards the button face.
-IndexedImage quantise(const QImage& picture, int colours, QRgb matte, bool dither);
+IndexedImage quantise(const QImage& picture, int colours, QRgb matte);
 
 }  // namespace pelkora

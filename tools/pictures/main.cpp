@@ -24,7 +24,7 @@ QString twoDigits(int i) { return QString::asprintf("%02d.jpg", i); }
 
 void writeIcons(const QDir& dir) {
     writeFileOrThrow(dir.filePath("icon.ico"),
-                     encodeIcon({quantise(paintWindowIcon(32), 256, kButtonFace, false)}));
+                     encodeIcon({quantise(paintWindowIcon(32), 256, kButtonFace)}));
     struct SmallIcon {
         const char* name;
         QImage (*paint)(int);
@@ -35,8 +35,8 @@ void writeIcons(const QDir& dir) {
         {"pointer.ico", paintPointerIcon},
     };
     for (const SmallIcon& icon : kSmallIcons)
-        writeFileOrThrow(dir.filePath(icon.name), encodeIcon({quantise(icon.paint(32), 16, kButtonFace, false),
-                                                              quantise(icon.paint(16), 16, kButtonFace, false)}));
+        writeFileOrThrow(dir.filePath(icon.name), encodeIcon({quantise(icon.paint(32), 16, kButtonFace),
+                                                              quantise(icon.paint(16), 16, kButtonFace)}));
 }
 
 void writeAll(const QDir& dir) {
