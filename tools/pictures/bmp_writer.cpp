@@ -6,25 +6,16 @@ namespace pelkora {
 
 QByteArray encodeBitmap24(const QImage& picture) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    const int rowBytes = ((rgb.width() * 3 + 3) / 4) * 4;
+    const int rowBytes = stride(rgb.width(), 24);
     const std::uint32_t imageBytes = static_cast<std::uint32_t>(rowBytes * rgb.height());
     constexpr std::uint32_t kHeaders = 14 + 40;
+    constexpr std::uint32_t k96DotsAnInch = 3780;
     QByteArray out;
     out.append("BM", 2);
     putU32(out, kHeaders + imageBytes);
     putU32(out, 0);
     putU32(out, kHeaders);
-    putU32(out, 40);
-    putU32(out, static_cast<std::uint32_t>(rgb.width()));
-    putU32(out, static_cast<std::uint32_t>(rgb.height()));
-    putU16(out, 1);
-    putU16(out, 24);
-    putU32(out, 0);  // uncompressed
-    putU32(out, imageBytes);
-    putU32(out, 3780);  // 96 dots an inch
-    putU32(out, 3780);
-    putU32(out, 0);
-    putU32(out, 0);
+    putInfoHeader(out, rgb.width(), rgb.height(), 24, imageBytes, k96DotsAnInch);
     for (int y = rgb.height() - 1; y >= 0; --y) {
         QByteArray row(rowBytes, '\0');
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));

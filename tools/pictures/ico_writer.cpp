@@ -2,7 +2,6 @@
 
 #include "binary_out.h"
 
-#include <bit>
 #include <stdexcept>
 
 namespace pelkora {
@@ -10,9 +9,6 @@ namespace {
 
 constexpr std::uint32_t kIconDirSize = 6;
 constexpr std::uint32_t kIconEntrySize = 16;
-constexpr std::uint32_t kInfoHeaderSize = 40;
-
-int stride(int width, int bits) { return ((width * bits + 31) / 32) * 4; }
 
 int bitsFor(const IndexedImage& image) {
     switch (image.palette.size()) {
@@ -27,17 +23,9 @@ QByteArray encodeImage(const IndexedImage& image) {
     const int xorStride = stride(image.width, bits);
     const int andStride = stride(image.width, 1);
     QByteArray out;
-    putU32(out, kInfoHeaderSize);
-    putU32(out, static_cast<std::uint32_t>(image.width));
-    putU32(out, static_cast<std::uint32_t>(image.height * 2));  // XOR and AND bitmaps together
-    putU16(out, 1);
-    putU16(out, static_cast<std::uint16_t>(bits));
-    putU32(out, 0);  // uncompressed
-    putU32(out, static_cast<std::uint32_t>((xorStride + andStride) * image.height));
-    putU32(out, 0);
-    putU32(out, 0);
-    putU32(out, 0);
-    putU32(out, 0);
+    // The height counts the XOR and AND bitmaps together.
+    putInfoHeader(out, image.width, image.height * 2, bits,
+                  static_cast<std::uint32_t>((xorStride + andStride) * image.height), 0);
     for (QRgb colour : image.palette) {
         out.append(static_cast<char>(qBlue(colour)));
         out.append(static_cast<char>(qGreen(colour)));
