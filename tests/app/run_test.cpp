@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include <QAction>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/failure_handler.h"
 #include "app/program.h"
 #include "tests/app/recorders.h"
 #include "tests/support/game_folder.h"
@@ -118,6 +120,34 @@ TEST_F(RunTest, AFailureInsideAnEventIsReportedOnceAndEndsTheRunWithStatusOne) {
     EXPECT_EQ(status, 1);
     ASSERT_EQ(message.texts.size(), 1u);
     EXPECT_TRUE(message.texts[0].contains(QStringLiteral("pelbase.mdb"))) << message.texts[0].toStdString();
+}
+
+// Throws from the first window shown: the splash, while the program starts.
+class ThrowOnFirstShow : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->isWidgetType() && !thrown_) {
+            thrown_ = true;
+            throw std::runtime_error("сбой при показе окна");
+        }
+        return false;
+    }
+
+private:
+    bool thrown_ = false;
+};
+
+TEST_F(RunTest, AFailureWhileTheProgramStartsIsReportedAndEndsTheRunWithStatusOne) {
+    ThrowOnFirstShow thrower;
+    RunParts parts;
+    parts.message = &message;
+    parts.player = &player;
+    parts.beforeStart = [&thrower](QApplication& app) { app.installEventFilter(&thrower); };
+    char name[] = "Pelkora";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(RunPelkora(1, argv, parts), kExitFailure);
+    ASSERT_EQ(message.texts.size(), 1u);
+    EXPECT_EQ(message.texts[0], QString::fromUtf8("сбой при показе окна"));
 }
 
 }  // namespace
