@@ -65,6 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"UnknownSetting", "voice tune program 73 loudness 3\n", 1, "unknown voice setting"},
         Malformed{"UnknownStatement", kHeader + "repeat a\n", 5, "unknown statement 'repeat'"},
         Malformed{"MeterAfterNotes", kHeader + "part a\ntune: c5/4 d5 | e5/2\nmeter 3/4\nend\nplay a\n", 7, "before the notes"},
+        Malformed{"FileMeterAfterAPart", kHeader + kPart + "end\nmeter 3/4\nplay a\n", 8, "comes before the first part"},
+        Malformed{"FileTempoAfterAPart", kHeader + kPart + "end\ntempo 60\nplay a\n", 8, "comes before the first part"},
         Malformed{"BadVelocity", kHeader + "part a\ntune: v200 c5/4 d5 | e5/2\nend\nplay a\n", 6, "velocity must be"},
         Malformed{"PartsTogetherOfDifferentLength",
                   kHeader + kPart + "end\npart b\nbass: c3/2\nend\nplay a+b\n", 11, "differ in length"},

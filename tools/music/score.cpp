@@ -42,8 +42,8 @@ struct VoiceInPart {
 struct Part {
     std::string name;
     int line = 0;
-    std::optional<int> tempo;
-    std::optional<Meter> meter;
+    std::optional<int> tempo;  // its own, if it sets one
+    Meter meter;               // the file's, unless it sets its own
     std::map<std::size_t, VoiceInPart> voices;  // by voice index
     std::int64_t length = 0;
 };
@@ -143,7 +143,6 @@ private:
     Score flatten() const;
 
     std::size_t voiceIndex(std::string_view name) const;
-    const Meter& partMeter() const { return part_->meter ? *part_->meter : meter_; }
 
     int line_ = 0;
     std::string title_;
@@ -209,6 +208,9 @@ void Parser::statement(std::string_view line) {
         if (words.size() != 2) throw ScoreError(line_, "'" + std::string(keyword) + "' takes one value");
         if (part_ && !part_->voices.empty())
             throw ScoreError(line_, "'" + std::string(keyword) + "' must come before the notes of a part");
+        // The parts already read were checked against the file's values.
+        if (!part_ && !parts_.empty())
+            throw ScoreError(line_, "'" + std::string(keyword) + "' for the whole file comes before the first part");
         if (keyword == "tempo") {
             int tempo = ParseTempo(line_, words[1]);
             if (part_) part_->tempo = tempo;
@@ -279,6 +281,7 @@ void Parser::partStatement(const std::vector<std::string_view>& words) {
     part_ = Part{};
     part_->name = name;
     part_->line = line_;
+    part_->meter = meter_;
 }
 
 void Parser::endStatement() {
@@ -288,7 +291,7 @@ void Parser::endStatement() {
         if (voice.tiedLine != 0) throw ScoreError(voice.tiedLine, "the last note of a part cannot be tied");
         part_->length = std::max(part_->length, voice.length);
     }
-    const std::int64_t bar = partMeter().barTicks();
+    const std::int64_t bar = part_->meter.barTicks();
     for (const auto& [index, voice] : part_->voices)
         if (voice.length != part_->length)
             throw ScoreError(line_, "voice '" + voices_[index].name + "' has " + std::to_string(voice.length / bar) +
@@ -316,9 +319,7 @@ void Parser::playStatement(const std::vector<std::string_view>& words) {
                 const Part& first = parts_[item.parts.front()];
                 if (part.length != first.length)
                     throw ScoreError(line_, "parts '" + first.name + "' and '" + part.name + "' played together differ in length");
-                const Meter& a = first.meter ? *first.meter : meter_;
-                const Meter& b = part.meter ? *part.meter : meter_;
-                if (!(a == b)) throw ScoreError(line_, "parts '" + first.name + "' and '" + part.name + "' played together differ in meter");
+                if (first.meter != part.meter) throw ScoreError(line_, "parts '" + first.name + "' and '" + part.name + "' played together differ in meter");
                 if (first.tempo && part.tempo && *first.tempo != *part.tempo)
                     throw ScoreError(line_, "parts '" + first.name + "' and '" + part.name + "' played together differ in tempo");
             }
@@ -368,9 +369,9 @@ void Parser::voiceLine(std::string_view name, std::string_view notes) {
 }
 
 void Parser::closeBar(std::int64_t barStart, std::int64_t position) const {
-    const std::int64_t bar = partMeter().barTicks();
+    const Meter& meter = part_->meter;
+    const std::int64_t bar = meter.barTicks();
     if (position - barStart != bar) {
-        const Meter& meter = partMeter();
         throw ScoreError(line_, "a bar holds " + std::to_string(position - barStart) + " ticks, the meter " +
                                     std::to_string(meter.numerator) + "/" + std::to_string(meter.denominator) + " needs " +
                                     std::to_string(bar) + " (" + std::to_string(kTicksPerQuarter) + " to a quarter)");
@@ -428,11 +429,9 @@ Score Parser::flatten() const {
     std::optional<Meter> meter;
     for (const PlayItem& item : play_) {
         int itemTempo = tempo < 0 ? tempo_ : tempo;
-        Meter itemMeter = meter_;
-        for (std::size_t index : item.parts) {
+        for (std::size_t index : item.parts)
             if (parts_[index].tempo) itemTempo = *parts_[index].tempo;
-            if (parts_[index].meter) itemMeter = *parts_[index].meter;
-        }
+        const Meter& itemMeter = parts_[item.parts.front()].meter;  // the same for all, as play checked
         if (itemTempo != tempo) {
             score.tempos.push_back({score.length, 60'000'000 / itemTempo});
             tempo = itemTempo;

@@ -3,9 +3,11 @@
 //
 // The notation, one statement per line ('#' starts a comment):
 //   title TEXT                      track name written into the file
-//   tempo BPM                       quarter notes per minute; a part that sets its own
-//                                   keeps it for the parts after it that set none
-//   meter N/D                       bar length (a part may set its own)
+//   tempo BPM                       quarter notes per minute, before the first part; a
+//                                   part that sets its own keeps it for the parts after
+//                                   it that set none
+//   meter N/D                       bar length, before the first part (a part may set
+//                                   its own)
 //   voice NAME program P [channel C] [volume V] [pan P] [velocity V] [gate G] [reverb R]
 //   part NAME ... end               a section; inside it:
 //     tempo BPM / meter N/D          for this part
