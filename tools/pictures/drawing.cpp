@@ -83,10 +83,13 @@ void fillGlow(QPainter& painter, QPointF centre, double radius, const QColor& co
     fillGlow(painter, centre, radius, radius, colour);
 }
 
+QImage scaledSmoothly(const QImage& image, QSize size) {
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QImage blurred(const QImage& image, int softness) {
     const QSize small(std::max(1, image.width() / softness), std::max(1, image.height() / softness));
-    return image.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaledSmoothly(scaledSmoothly(image, small), image.size());
 }
 
 }  // namespace pelkora

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QSize>
 
 #include <initializer_list>
 #include <vector>
@@ -24,10 +27,28 @@ QColor withAlpha(const QColor& colour, int alpha);
 QColor shade(const QColor& colour, double amount);
 
 // A soft round glow: the colour fading to nothing at the radius.
-void fillGlow(class QPainter& painter, QPointF centre, double radius, const QColor& colour);
-void fillGlow(class QPainter& painter, QPointF centre, double radiusX, double radiusY, const QColor& colour);
+void fillGlow(QPainter& painter, QPointF centre, double radius, const QColor& colour);
+void fillGlow(QPainter& painter, QPointF centre, double radiusX, double radiusY, const QColor& colour);
+
+// The image at another size, each pixel averaged from those it covers.
+QImage scaledSmoothly(const QImage& image, QSize size);
 
 // A shrunk copy blown up again: a cheap, wide blur.
-class QImage blurred(const class QImage& image, int softness);
+QImage blurred(const QImage& image, int softness);
+
+// Draws on a transparent canvas of `factor` times the pixels, in units of the final pixels, then
+// shrinks it with averaging: smoother edges than antialiasing alone gives.
+template <typename Draw>
+QImage oversampled(QSize size, int factor, Draw draw) {
+    QImage big(size * factor, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    QPainter painter(&big);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.scale(factor, factor);
+    draw(painter);
+    painter.end();
+    return scaledSmoothly(big, size);
+}
 
 }  // namespace pelkora

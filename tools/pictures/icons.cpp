@@ -15,17 +15,13 @@ namespace {
 
 constexpr int kOversample = 8;
 
-// Draws on a grid of `size` units at eight times the pixels, then shrinks with averaging.
+// Every icon is drawn on a grid of 32 units, whatever its size in pixels.
 template <typename Draw>
 QImage drawIcon(int size, Draw draw) {
-    QImage big(size * kOversample, size * kOversample, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kOversample, kOversample);
-    draw(p);
-    p.end();
-    return big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return oversampled(QSize(size, size), kOversample, [size, &draw](QPainter& p) {
+        p.scale(size / 32.0, size / 32.0);
+        draw(p);
+    });
 }
 
 QPainterPath octagon(QPointF centre, double radius) {
@@ -42,9 +38,7 @@ QPainterPath octagon(QPointF centre, double radius) {
 }  // namespace
 
 QImage paintWindowIcon(int size) {
-    return drawIcon(size, [size](QPainter& p) {
-        const double s = size / 32.0;
-        p.scale(s, s);
+    return drawIcon(size, [](QPainter& p) {
         // A rose tile with a golden oval frame round a portrait.
         QLinearGradient tile(0, 0, 32, 32);
         tile.setColorAt(0, QColor(0xE0, 0x5A, 0x8A));
@@ -96,8 +90,6 @@ QImage paintWindowIcon(int size) {
 
 QImage paintCancelIcon(int size) {
     return drawIcon(size, [size](QPainter& p) {
-        const double s = size / 32.0;
-        p.scale(s, s);
         const QPainterPath sign = octagon({16, 16}, 15.2);
         QRadialGradient red(QPointF(12, 10), 20);
         red.setColorAt(0, QColor(0xF0, 0x50, 0x40));
@@ -119,9 +111,7 @@ QImage paintCancelIcon(int size) {
 }
 
 QImage paintContinueIcon(int size) {
-    return drawIcon(size, [size](QPainter& p) {
-        const double s = size / 32.0;
-        p.scale(s, s);
+    return drawIcon(size, [](QPainter& p) {
         QRadialGradient green(QPointF(12, 10), 20);
         green.setColorAt(0, QColor(0x60, 0xD0, 0x50));
         green.setColorAt(1, QColor(0x10, 0x80, 0x20));
@@ -146,8 +136,6 @@ QImage paintContinueIcon(int size) {
 
 QImage paintPointerIcon(int size) {
     return drawIcon(size, [size](QPainter& p) {
-        const double s = size / 32.0;
-        p.scale(s, s);
         // A hand pointing up and to the left: its fingertip is the spot that clicks.
         QPainterPath hand;
         hand.moveTo(8.5, 3.0);

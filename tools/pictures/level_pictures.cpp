@@ -21,7 +21,7 @@ constexpr double kPortraitCentreY = 9;
 const Woman& woman(int index) { return kWomen[static_cast<std::size_t>(index)]; }
 
 QImage downsized(const QImage& big, QSize size) {
-    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    return scaledSmoothly(big, size).convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ QImage paintPortrait(int index, int pixels) {
     const QImage scene = paintScene(index, QSize(w.pictureWidth, kPictureHeight));
     const double span = kPortraitSpan * kFigureScale;
     const QRectF around(w.pictureWidth * w.figureX - span / 2, kHeadTop + kPortraitCentreY * kFigureScale - span / 2, span, span);
-    QImage image = blurred(scene.copy(around.toRect()).scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 24);
+    QImage image = blurred(scaledSmoothly(scene.copy(around.toRect()), QSize(side, side)), 24);
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
