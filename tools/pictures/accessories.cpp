@@ -187,7 +187,7 @@ void earrings(QPainter& p, const Context& c) {
 }  // namespace
 
 void paintAccessory(QPainter& p, const Woman& w, const FaceGeometry& g, const HairLayers& h) {
-    const Context context{w, g, h, QColor::fromRgb(w.accessoryColour), w.part >= 0 ? 1.0 : -1.0};
+    const Context context{w, g, h, QColor::fromRgb(w.accessoryColour), partSide(w)};
     kAccessories[static_cast<std::size_t>(w.accessory)](p, context);
     if (w.earrings && h.earsVisible) earrings(p, context);
 }

@@ -14,15 +14,8 @@ namespace {
 constexpr double kBottom = 640;
 
 QPainterPath torsoOutline() {
-    const std::vector<QPointF> right = {{0, 96},    {24, 100},  {44, 106}, {66, 113},  {88, 122},  {103, 136},
-                                        {109, 165}, {106, 235}, {98, 300}, {94, 345}, {99, 430}, {104, kBottom}};
-    std::vector<QPointF> all = right;
-    all.emplace_back(104, kBottom + 40);
-    all.emplace_back(-104, kBottom + 40);
-    const auto left = mirroredPoints(right);
-    for (auto it = left.rbegin(); it != left.rend(); ++it)
-        if (it->x() != 0) all.push_back(*it);
-    return smoothPath(all, true);
+    return symmetric({{0, 96},    {24, 100},  {44, 106}, {66, 113},  {88, 122},  {103, 136}, {109, 165},
+                      {106, 235}, {98, 300},  {94, 345}, {99, 430}, {104, kBottom}, {104, kBottom + 40}});
 }
 
 QPainterPath crewHole() { return smoothPath({{-28, 90}, {-26, 110}, {-13, 120}, {0, 122}, {13, 120}, {26, 110}, {28, 90}, {0, 78}}, true); }
@@ -261,17 +254,17 @@ constexpr std::array<OutfitFunction, 9> kOutfits = {sweater, turtleneck, blouse,
 bool shortSleeves(Outfit outfit) { return outfit == Outfit::tshirt || outfit == Outfit::dress; }
 
 QPainterPath upperArm(double s) {
-    std::vector<QPointF> pts = {{86, 122}, {106, 132}, {117, 162}, {120, 230}, {121, 300}, {118, 334},
-                                {100, 340}, {87, 320}, {85, 250}, {86, 180}, {87, 145}};
-    for (QPointF& q : pts) q.setX(q.x() * s);
-    return smoothPath(pts, true);
+    return smoothPath(scaledX({{86, 122}, {106, 132}, {117, 162}, {120, 230}, {121, 300}, {118, 334},
+                               {100, 340}, {87, 320}, {85, 250}, {86, 180}, {87, 145}},
+                              s),
+                      true);
 }
 
 QPainterPath forearm(double s) {
-    std::vector<QPointF> pts = {{120, 316}, {120, 340}, {104, 362}, {70, 380}, {38, 390}, {30, 379},
-                                {32, 360}, {60, 348}, {86, 328}, {92, 312}};
-    for (QPointF& q : pts) q.setX(q.x() * s);
-    return smoothPath(pts, true);
+    return smoothPath(scaledX({{120, 316}, {120, 340}, {104, 362}, {70, 380}, {38, 390}, {30, 379},
+                               {32, 360}, {60, 348}, {86, 328}, {92, 312}},
+                              s),
+                      true);
 }
 
 void fillSkin(QPainter& p, const QPainterPath& path, const QColor& skin) {

@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pelkora {
 
@@ -41,11 +42,18 @@ QPainterPath mirrored(const QPainterPath& path) {
     return flip.map(path);
 }
 
-std::vector<QPointF> mirroredPoints(const std::vector<QPointF>& points) {
-    std::vector<QPointF> out;
-    out.reserve(points.size());
-    for (const QPointF& p : points) out.emplace_back(-p.x(), p.y());
-    return out;
+std::vector<QPointF> scaledX(std::vector<QPointF> points, double factor) {
+    for (QPointF& p : points) p.setX(p.x() * factor);
+    return points;
+}
+
+QPainterPath symmetric(const std::vector<QPointF>& rightHalf) {
+    std::vector<QPointF> all = rightHalf;
+    const std::vector<QPointF> left = scaledX(rightHalf, -1);
+    // Points on the axis are already in the right half.
+    for (auto it = left.rbegin(); it != left.rend(); ++it)
+        if (std::abs(it->x()) > 0.01) all.push_back(*it);
+    return smoothPath(all, true);
 }
 
 QColor mix(const QColor& a, const QColor& b, double t) {

@@ -18,7 +18,11 @@ QPainterPath smoothPath(std::initializer_list<QPointF> points, bool closed);
 
 // The same shape mirrored about the vertical axis x = 0.
 QPainterPath mirrored(const QPainterPath& path);
-std::vector<QPointF> mirroredPoints(const std::vector<QPointF>& points);
+// Every x multiplied by `factor`: -1 mirrors the points about x = 0, a side of -1 or 1 picks a side.
+std::vector<QPointF> scaledX(std::vector<QPointF> points, double factor);
+
+// A closed outline from its right half, given top to bottom; the left half is its mirror.
+QPainterPath symmetric(const std::vector<QPointF>& rightHalf);
 
 // Mixes two colours; t = 0 gives a, t = 1 gives b.
 QColor mix(const QColor& a, const QColor& b, double t);

@@ -51,6 +51,9 @@ void paintArmsAndHands(QPainter& painter, const Woman& woman);
 void paintFace(QPainter& painter, const Woman& woman, const FaceGeometry& face, bool earsVisible);
 void paintAccessory(QPainter& painter, const Woman& woman, const FaceGeometry& face, const HairLayers& hair);
 
+// The side of her parting: 1 right, -1 left.
+inline double partSide(const Woman& woman) { return woman.part >= 0 ? 1.0 : -1.0; }
+
 // Colours every part shares.
 QColor skinColour(const Woman& woman);
 QColor hairColour(const Woman& woman);

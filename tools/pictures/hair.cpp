@@ -14,15 +14,6 @@ namespace {
 
 using Points = std::vector<QPointF>;
 
-// Right half given top to bottom; the left half is its mirror, so the outline is closed and symmetric.
-QPainterPath symmetric(const Points& rightHalf) {
-    Points all = rightHalf;
-    Points left = mirroredPoints(rightHalf);
-    for (auto it = left.rbegin(); it != left.rend(); ++it)
-        if (std::abs(it->x()) > 0.01) all.push_back(*it);
-    return smoothPath(all, true);
-}
-
 // Finer points along the polyline, each pushed sideways by a wave that grows towards the ends of the hair.
 Points waved(const Points& points, double amplitude, double phase) {
     Points out;
@@ -50,9 +41,16 @@ QPainterPath window(const Points& hairline, const Points& rightSide, const Point
     return smoothPath(all, true);
 }
 
-Points flipX(Points points, double sign) {
-    for (QPointF& p : points) p.setX(p.x() * sign);
-    return points;
+// The same, with a left side that mirrors the right.
+QPainterPath window(const Points& hairline, const Points& rightSide) {
+    return window(hairline, rightSide, scaledX(rightSide, -1));
+}
+
+// A hairline drawn for a parting on the right, turned to her side and still running from left to right.
+Points sidedHairline(const Points& forRightPart, double side) {
+    Points out = scaledX(forRightPart, side);
+    if (side < 0) std::reverse(out.begin(), out.end());
+    return out;
 }
 
 Points sleekCap(double fw, double down) {
@@ -68,22 +66,27 @@ Points bangs(double fw, double y) {
     return {{-(fw - 2), -4}, {-(fw - 5), y + 2}, {-fw * 0.5, y - 1}, {0, y}, {fw * 0.5, y - 1}, {fw - 5, y + 2}, {fw - 2, -4}};
 }
 
+// Where long hair falls past the face, down to the shoulders and on.
+Points longInner(double fw) { return {{fw - 3, 18}, {fw - 5, 70}, {fw - 3, 130}, {fw + 3, 200}, {fw + 6, 400}}; }
+
+QPainterPath longBack(double fw, double wave, double lengthY) {
+    const Points back = {{0, -99}, {fw + 12, -60}, {fw + 19, 0}, {fw + 24, 100}, {fw + 36, lengthY - 40}, {fw + 40, lengthY + 10},
+                         {fw + 18, lengthY + 28}, {0, lengthY + 30}};
+    return symmetric(wave > 0 ? waved(back, wave, 1.0) : back);
+}
+
 HairLayers longHair(const Woman& w, const FaceGeometry& g, double wave, double lengthY) {
     const double fw = g.faceHalfWidth, px = w.part * fw * 0.5;
     HairLayers h;
     Points side = {{0, -99}, {fw * 0.7, -94}, {fw + 11, -64}, {fw + 15, -20}, {fw + 15, 40}, {fw + 18, 110},
                    {fw + 25, lengthY - 70}, {fw + 31, lengthY - 20}, {fw + 24, lengthY}, {fw + 6, lengthY + 2}};
-    Points inner = {{fw - 3, 18}, {fw - 5, 70}, {fw - 3, 130}, {fw + 3, 200}, {fw + 6, 400}};
-    Points back = {{0, -99}, {fw + 12, -60}, {fw + 19, 0}, {fw + 24, 100}, {fw + 36, lengthY - 40}, {fw + 40, lengthY + 10},
-                   {fw + 18, lengthY + 28}, {0, lengthY + 30}};
+    Points inner = longInner(fw);
     if (wave > 0) {
         side = waved(side, wave, 0.0);
         inner = waved(inner, wave, 0.0);
-        back = waved(back, wave, 1.0);
     }
-    const QPainterPath outline = symmetric(side);
-    h.front = outline.subtracted(window(partedHairline(fw, -60, px), inner, mirroredPoints(inner)));
-    h.back = symmetric(back);
+    h.front = symmetric(side).subtracted(window(partedHairline(fw, -60, px), inner));
+    h.back = longBack(fw, wave, lengthY);
     h.parting = {px, -70};
     return h;
 }
@@ -93,19 +96,17 @@ HairLayers longWavy(const Woman& w, const FaceGeometry& g) { return longHair(w, 
 HairLayers wavyLob(const Woman& w, const FaceGeometry& g) { return longHair(w, g, 5.0, 138); }
 
 HairLayers sideSwept(const Woman& w, const FaceGeometry& g) {
-    const double fw = g.faceHalfWidth, s = w.part >= 0 ? 1.0 : -1.0;
-    HairLayers h = longHair(w, g, 2.5, 250);
+    const double fw = g.faceHalfWidth, s = partSide(w);
+    HairLayers h;
     // A deep side part whose sweep falls over the far temple.
-    const Points hairline = flipX({{-(fw - 2), 4}, {-(fw - 6), -10}, {-fw * 0.55, -24}, {-fw * 0.1, -38}, {fw * 0.3, -54},
-                                   {fw * 0.55, -62}, {fw * 0.62, -58}, {fw - 5, -34}, {fw - 3, -8}},
-                                  s);
-    const Points inner = {{fw - 3, 18}, {fw - 5, 70}, {fw - 3, 130}, {fw + 3, 200}, {fw + 6, 400}};
-    Points hl = hairline;  // kept running from left to right
-    if (s < 0) std::reverse(hl.begin(), hl.end());
+    const Points hairline = sidedHairline({{-(fw - 2), 4}, {-(fw - 6), -10}, {-fw * 0.55, -24}, {-fw * 0.1, -38}, {fw * 0.3, -54},
+                                           {fw * 0.55, -62}, {fw * 0.62, -58}, {fw - 5, -34}, {fw - 3, -8}},
+                                          s);
     const QPainterPath outline = symmetric(waved({{0, -100}, {fw * 0.7, -95}, {fw + 12, -64}, {fw + 16, -20}, {fw + 15, 40},
                                                   {fw + 18, 110}, {fw + 25, 180}, {fw + 31, 230}, {fw + 24, 250}, {fw + 6, 252}},
                                                  2.5, 0.0));
-    h.front = outline.subtracted(window(hl, inner, mirroredPoints(inner)));
+    h.front = outline.subtracted(window(hairline, longInner(fw)));
+    h.back = longBack(fw, 2.5, 250);
     h.parting = {s * fw * 0.58, -70};
     return h;
 }
@@ -116,7 +117,7 @@ HairLayers bob(const Woman&, const FaceGeometry& g) {
     const QPainterPath outline = symmetric({{0, -99}, {fw * 0.75, -93}, {fw + 13, -64}, {fw + 18, -15}, {fw + 18, 30},
                                             {fw + 15, 58}, {fw + 7, 69}, {fw - 6, 67}});
     const Points side = {{fw - 3, 8}, {fw - 5, 44}, {fw + 2, 63}, {fw + 40, 72}, {fw + 60, 400}};
-    h.front = outline.subtracted(window(bangs(fw, -22), side, mirroredPoints(side)));
+    h.front = outline.subtracted(window(bangs(fw, -22), side));
     h.back = symmetric({{0, -99}, {fw + 14, -60}, {fw + 18, 10}, {fw + 16, 55}, {fw + 6, 74}, {0, 80}});
     h.parting = {0, -96};
     return h;
@@ -128,20 +129,20 @@ HairLayers bangsLob(const Woman&, const FaceGeometry& g) {
     const QPainterPath outline = symmetric({{0, -99}, {fw * 0.72, -94}, {fw + 12, -63}, {fw + 15, -15}, {fw + 15, 40},
                                             {fw + 18, 95}, {fw + 23, 128}, {fw + 13, 135}, {fw - 2, 134}});
     const Points side = {{fw - 3, 10}, {fw - 4, 60}, {fw - 2, 100}, {fw + 3, 400}};
-    h.front = outline.subtracted(window(bangs(fw, -19), side, mirroredPoints(side)));
+    h.front = outline.subtracted(window(bangs(fw, -19), side));
     h.back = symmetric({{0, -99}, {fw + 13, -60}, {fw + 18, 0}, {fw + 21, 80}, {fw + 27, 130}, {fw + 12, 142}, {0, 145}});
     h.parting = {0, -96};
     return h;
 }
 
 HairLayers pixie(const Woman& w, const FaceGeometry& g) {
-    const double fw = g.faceHalfWidth, s = w.part >= 0 ? 1.0 : -1.0;
+    const double fw = g.faceHalfWidth, s = partSide(w);
     HairLayers h;
     const QPainterPath outline = symmetric({{0, -97}, {fw * 0.75, -91}, {fw + 9, -62}, {fw + 10, -25}, {fw + 6, 2}, {fw + 1, 16}, {fw - 2, 6}});
-    Points hairline = flipX({{-(fw - 1), 4}, {-(fw - 6), -10}, {-fw * 0.45, -22}, {0, -33}, {fw * 0.45, -46}, {fw - 6, -40}, {fw - 2, -18}}, s);
-    if (s < 0) std::reverse(hairline.begin(), hairline.end());
+    const Points hairline =
+        sidedHairline({{-(fw - 1), 4}, {-(fw - 6), -10}, {-fw * 0.45, -22}, {0, -33}, {fw * 0.45, -46}, {fw - 6, -40}, {fw - 2, -18}}, s);
     const Points side = {{fw - 1, 6}, {fw + 3, 18}, {fw + 30, 30}, {fw + 60, 400}};
-    h.front = outline.subtracted(window(hairline, side, mirroredPoints(side)));
+    h.front = outline.subtracted(window(hairline, side));
     h.parting = {s * fw * 0.6, -80};
     h.earsVisible = true;
     return h;
@@ -153,18 +154,18 @@ HairLayers sleek(const Woman& w, const FaceGeometry& g, double down, bool ears) 
     const QPainterPath outline = symmetric(sleekCap(fw, down));
     const Points side = ears ? Points{{fw - 2, 4}, {fw + 3, 14}, {fw + 30, 25}, {fw + 60, 400}}
                              : Points{{fw - 3, 8}, {fw - 3, 30}, {fw + 30, 50}, {fw + 60, 400}};
-    h.front = outline.subtracted(window(partedHairline(fw, -54, w.part * fw * 0.4), side, mirroredPoints(side)));
+    h.front = outline.subtracted(window(partedHairline(fw, -54, w.part * fw * 0.4), side));
     h.parting = {w.part * fw * 0.4, -66};
     h.earsVisible = ears;
     return h;
 }
 
 HairLayers ponytail(const Woman& w, const FaceGeometry& g) {
-    const double fw = g.faceHalfWidth, s = w.part >= 0 ? 1.0 : -1.0;
+    const double fw = g.faceHalfWidth, s = partSide(w);
     HairLayers h = sleek(w, g, 10, true);
-    h.middle = smoothPath(flipX({{fw - 10, 22}, {fw + 12, 26}, {fw + 27, 80}, {fw + 35, 150}, {fw + 31, 205}, {fw + 20, 238},
-                                 {fw + 14, 180}, {fw + 6, 110}, {fw - 6, 60}},
-                                s),
+    h.middle = smoothPath(scaledX({{fw - 10, 22}, {fw + 12, 26}, {fw + 27, 80}, {fw + 35, 150}, {fw + 31, 205}, {fw + 20, 238},
+                                   {fw + 14, 180}, {fw + 6, 110}, {fw - 6, 60}},
+                                  s),
                           true);
     return h;
 }
@@ -176,7 +177,7 @@ HairLayers bun(const Woman& w, const FaceGeometry& g) {
     knot.addEllipse(QPointF(0, -106), 31, 25);
     h.bun = knot;
     for (double s : {-1.0, 1.0})
-        h.locks.push_back(smoothPath(flipX({{fw - 9, -34}, {fw - 4, -10}, {fw - 6, 14}, {fw - 1, 38}, {fw + 2, 52}}, s), false));
+        h.locks.push_back(smoothPath(scaledX({{fw - 9, -34}, {fw - 4, -10}, {fw - 6, 14}, {fw - 1, 38}, {fw + 2, 52}}, s), false));
     return h;
 }
 
@@ -202,7 +203,7 @@ HairLayers curly(const Woman&, const FaceGeometry& g) {
     const QPainterPath outline = smoothPath(ring, true);
     const Points hairline = {{-(fw - 4), -8}, {-(fw - 8), -34}, {-fw * 0.45, -50}, {0, -47}, {fw * 0.45, -50}, {fw - 8, -34}, {fw - 4, -8}};
     const Points side = {{fw - 1, 20}, {fw - 2, 45}, {fw + 5, 82}, {fw + 40, 112}, {fw + 70, 400}};
-    h.front = outline.subtracted(window(hairline, side, mirroredPoints(side)));
+    h.front = outline.subtracted(window(hairline, side));
     QTransform grow;
     grow.scale(1.04, 1.04);
     h.back = grow.map(outline);
