@@ -170,7 +170,9 @@ void hairClip(QPainter& p, const Context& c) {
 
 using AccessoryFunction = void (*)(QPainter&, const Context&);
 // Indexed by Accessory.
-constexpr std::array<AccessoryFunction, 9> kAccessories = {nothing, glasses, beret, headband, flower, necklace, knitHat, scarf, hairClip};
+constexpr std::array<AccessoryFunction, kAccessoryCount> kAccessories = {nothing,  glasses, beret, headband, flower,
+                                                                         necklace, knitHat, scarf, hairClip};
+static_assert(kAccessories.back() != nullptr, "a function for every accessory");
 
 void earrings(QPainter& p, const Context& c) {
     for (double s : {-1.0, 1.0}) {

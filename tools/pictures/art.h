@@ -4,7 +4,6 @@
 
 namespace pelkora {
 
-constexpr int kWomenCount = 30;
 constexpr int kPortraitSize = 61;
 constexpr int kPictureHeight = 530;
 

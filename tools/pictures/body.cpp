@@ -249,7 +249,9 @@ void coat(QPainter& p, const Woman& w) {
 
 using OutfitFunction = void (*)(QPainter&, const Woman&);
 // Indexed by Outfit.
-constexpr std::array<OutfitFunction, 9> kOutfits = {sweater, turtleneck, blouse, tshirt, coat, cardigan, dress, jacket, shirt};
+constexpr std::array<OutfitFunction, kOutfitCount> kOutfits = {sweater, turtleneck, blouse, tshirt, coat,
+                                                              cardigan, dress, jacket, shirt};
+static_assert(kOutfits.back() != nullptr, "a function for every outfit");
 
 bool shortSleeves(Outfit outfit) { return outfit == Outfit::tshirt || outfit == Outfit::dress; }
 
@@ -453,7 +455,8 @@ void paintArmsAndHands(QPainter& p, const Woman& w) {
     paintArm(p, w, 1);
     using PoseFunction = void (*)(QPainter&, const Woman&, const QColor&);
     // Indexed by Pose.
-    constexpr std::array<PoseFunction, 4> kPoses = {clasped, book, cup, flowers};
+    constexpr std::array<PoseFunction, kPoseCount> kPoses = {clasped, book, cup, flowers};
+    static_assert(kPoses.back() != nullptr, "a function for every pose");
     kPoses[static_cast<std::size_t>(w.pose)](p, w, skinColour(w));
 }
 

@@ -214,8 +214,9 @@ HairLayers curly(const Woman&, const FaceGeometry& g) {
 using StyleFunction = HairLayers (*)(const Woman&, const FaceGeometry&);
 
 // Indexed by HairStyle.
-constexpr std::array<StyleFunction, 11> kStyles = {longStraight, longWavy, bob, pixie, ponytail, bun,
-                                                   braids, curly, sideSwept, bangsLob, wavyLob};
+constexpr std::array<StyleFunction, kHairStyleCount> kStyles = {longStraight, longWavy, bob, pixie, ponytail, bun,
+                                                                braids, curly, sideSwept, bangsLob, wavyLob};
+static_assert(kStyles.back() != nullptr, "a function for every hair style");
 
 QColor sheenOf(const QColor& hair) {
     return hair.lightness() < 70 ? mix(hair, QColor(0x9A, 0x8C, 0x9A), 0.45) : shade(hair, 0.45);

@@ -5,6 +5,7 @@
 #include "ico_writer.h"
 #include "indexed_image.h"
 #include "jpeg_output.h"
+#include "rules/game_view.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -44,7 +45,7 @@ void writeAll(const QDir& dir) {
         throw std::runtime_error("cannot make the picture folders in " + dir.path().toStdString());
     writeIcons(dir);
     writeFileOrThrow(dir.filePath("start.bmp"), encodeBitmap24(paintStartPicture()));
-    for (int i = 0; i < kWomenCount; ++i) {
+    for (int i = 0; i < kPortraitCount; ++i) {
         writeJpeg(paintPortrait(i), dir.filePath("portraits/" + twoDigits(i)), kPortraitQuality, JpegScan::baseline);
         writeJpeg(paintFullPicture(i), dir.filePath("pictures/" + twoDigits(i)), kPictureQuality,
                   JpegScan::progressive);

@@ -1,5 +1,6 @@
 #include "scenes.h"
 
+#include "art.h"
 #include "drawing.h"
 
 #include <QLinearGradient>
@@ -21,8 +22,8 @@ struct Canvas {
 
     double u(double lo, double hi) const { return std::uniform_real_distribution<double>(lo, hi)(rng); }
     int pick(int n) const { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
-    // Heights in units of a 530-pixel picture.
-    double y(double v) const { return v * h / 530.0; }
+    // Heights in units of a full-size picture's pixels.
+    double y(double v) const { return v * h / kPictureHeight; }
 };
 
 // Day, golden hour, evening.
@@ -571,8 +572,9 @@ void gallery(QPainter& p, const Canvas& c) {
 
 using SceneFunction = void (*)(QPainter&, const Canvas&);
 // Indexed by Scene.
-constexpr std::array<SceneFunction, 12> kScenes = {park, seaside, library, nightCity, winterStreet, cafe,
-                                                   garden, mountains, lake, autumnForest, meadow, gallery};
+constexpr std::array<SceneFunction, kSceneCount> kScenes = {park, seaside, library, nightCity, winterStreet, cafe,
+                                                            garden, mountains, lake, autumnForest, meadow, gallery};
+static_assert(kScenes.back() != nullptr, "a function for every scene");
 
 }  // namespace
 

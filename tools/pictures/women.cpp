@@ -27,7 +27,7 @@ using P = Pose;
 }  // namespace
 
 // clang-format off
-const std::array<Woman, 30> kWomen = {{
+constexpr std::array<Woman, kPortraitCount> kWomen = {{
     // skin        face  jaw   chin eyes        size  tilt  lips    smile hair            colour       part  outfit        clothes     accent      accessory     acc. colour earrings scene          v  width  x     pose
     {kFair,        1.00, 0.95, 0.55, kBlue,      1.08, 0.06, kRose,  0.55, H::longWavy,     kGolden,     0.0, O::dress,      0xFF7FB3DA, 0xFFFFFFFF, A::necklace,  0xFFE8C66A, true,  S::seaside,      0, 400, 0.50, P::clasped},
     {kDeepBrown,   1.04, 1.00, 0.70, kDarkEyes,  1.05, 0.05, kBerry, 0.70, H::curly,        kBlack,      0.0, O::blouse,     0xFFE9806A, 0xFFF3C35A, A::none,      0xFF000000, true,  S::park,         0, 450, 0.42, P::flowers},
@@ -63,5 +63,6 @@ const std::array<Woman, 30> kWomen = {{
     {kMediumTan,   1.00, 0.96, 0.50, kHazel,     1.02, 0.12, kRed,   0.45, H::wavyLob,      kDarkBrown,  0.5, O::jacket,     0xFF7A2436, 0xFF26262B, A::beret,     0xFF7A2436, true,  S::lake,         1, 530, 0.36, P::clasped},
 }};
 // clang-format on
+static_assert(kWomen.back().pictureWidth > 0, "a row for every portrait");
 
 }  // namespace pelkora

@@ -1,16 +1,25 @@
 #pragma once
 
+#include "rules/game_view.h"
+
 #include <QRgb>
 
 #include <array>
+#include <cstddef>
 
 namespace pelkora {
 
+// Each count follows its enum's last value; the drawing tables indexed by an enum are checked against it.
 enum class HairStyle { longStraight, longWavy, bob, pixie, ponytail, bun, braids, curly, sideSwept, bangsLob, wavyLob };
+inline constexpr std::size_t kHairStyleCount = static_cast<std::size_t>(HairStyle::wavyLob) + 1;
 enum class Outfit { sweater, turtleneck, blouse, tshirt, coat, cardigan, dress, jacket, shirt };
+inline constexpr std::size_t kOutfitCount = static_cast<std::size_t>(Outfit::shirt) + 1;
 enum class Accessory { none, glasses, beret, headband, flower, necklace, knitHat, scarf, hairClip };
+inline constexpr std::size_t kAccessoryCount = static_cast<std::size_t>(Accessory::hairClip) + 1;
 enum class Scene { park, seaside, library, nightCity, winterStreet, cafe, garden, mountains, lake, autumnForest, meadow, gallery };
+inline constexpr std::size_t kSceneCount = static_cast<std::size_t>(Scene::gallery) + 1;
 enum class Pose { clasped, book, cup, flowers };
+inline constexpr std::size_t kPoseCount = static_cast<std::size_t>(Pose::flowers) + 1;
 
 // One woman of the gallery: her portrait and her full-size picture are drawn from this row.
 struct Woman {
@@ -39,6 +48,7 @@ struct Woman {
     Pose pose;
 };
 
-extern const std::array<Woman, 30> kWomen;
+// One row for each portrait of the game.
+extern const std::array<Woman, kPortraitCount> kWomen;
 
 }  // namespace pelkora
