@@ -108,6 +108,9 @@ struct Encoded {
 }  // namespace pelkora::cp1251
 
 namespace pelkora {
+// The line break of the game's texts.
+inline constexpr std::string_view kLineBreak = "\r\n";
+
 // "Модель"_cp is the Windows-1251 form of a UTF-8 source literal, made at compile time.
 template <cp1251::detail::Utf8Literal S>
 constexpr std::string_view operator""_cp() {

@@ -89,8 +89,8 @@ struct Database::Connection {
         int code = SQLITE_OK;
         if (value.isNull()) {
             code = sqlite3_bind_null(use.get(), index);
-        } else if (auto number = value.asNumber(); value.isNumber() && number) {
-            code = sqlite3_bind_int64(use.get(), index, *number);
+        } else if (value.isNumber()) {
+            code = sqlite3_bind_int64(use.get(), index, *value.asNumber());
         } else {
             const std::string text = cp1251::toUtf8(value.asText());
             code = sqlite3_bind_text(use.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -104,10 +104,11 @@ struct Database::Connection {
     }
 };
 
-Database::Database(std::filesystem::path file, std::unique_ptr<Connection> connection)
-    : file_(std::move(file)), connection_(std::move(connection)) {}
+Database::Database(std::unique_ptr<Connection> connection) : connection_(std::move(connection)) {}
 
 Database::~Database() = default;
+
+const std::filesystem::path& Database::file() const { return connection_->file; }
 
 std::shared_ptr<Database> Database::open(const std::filesystem::path& file, std::chrono::milliseconds busyWait) {
     // SQLite would take a missing name for a new file and a 0-byte file for an
@@ -128,13 +129,12 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file, std:
     const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection->db.reset(raw);
     if (code != SQLITE_OK) connection->fail(code, "не удалось открыть");
-    sqlite3_extended_result_codes(raw, 0);
     const int busy = sqlite3_busy_timeout(raw, static_cast<int>(busyWait.count()));
     if (busy != SQLITE_OK) connection->fail(busy, "не удалось открыть");
     // The header is read only at the first statement: read it now, so that a
     // file that is no database fails here, before anything can write.
     connection->run("SELECT count(*) FROM sqlite_schema", "не удалось прочитать");
-    return std::shared_ptr<Database>(new Database(file, std::move(connection)));
+    return std::shared_ptr<Database>(new Database(std::move(connection)));
 }
 
 Transaction::Transaction(Database& database) : database_(database) {

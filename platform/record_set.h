@@ -36,12 +36,11 @@ public:
     // Throws StoreError when the table does not exist.
     std::unique_ptr<Recordset> openRecordset(std::string_view table);
 
-    const std::filesystem::path& file() const { return file_; }
+    const std::filesystem::path& file() const;
     struct Connection;  // the sqlite3 handle with its cached statements
 
 private:
-    Database(std::filesystem::path file, std::unique_ptr<Connection> connection);
-    std::filesystem::path file_;
+    explicit Database(std::unique_ptr<Connection> connection);
     std::unique_ptr<Connection> connection_;
     friend class Recordset;
     friend class Transaction;

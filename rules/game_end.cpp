@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/cp1251.h"
 #include "platform/store_error.h"
 #include "rules/game_setup.h"
 #include "rules/settings_tables.h"
@@ -14,9 +15,6 @@ namespace pelkora {
 
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
-constexpr int kPlayersRows = 3;
-constexpr int kNoRecordRow = 4;
 constexpr int kModeLevels = 10;
 
 // One menu operation of a mode change: enable or check an item.
@@ -41,7 +39,10 @@ constexpr std::array<ModeChange, 3> kModeChanges{{
 
 // Rows of the difficulty's score column the score reaches (ties included;
 // a field without a number is never reached), walking from the last row up.
+// Opens the database for it and closes it again.
 int RowsReached(GameState& g) {
+    OpenGameDatabase(g);
+    const CloseGameDatabaseOnExit close(g);
     Recordset& players = *g.playersRecordset;
     const int rows = players.recordCount();
     if (rows != kPlayersRows)
@@ -62,54 +63,42 @@ int RowsReached(GameState& g) {
 void EndGame(GameState& g, GameView& view) {
     view.SetPanelVisible(Panel::Frame1, true);
     view.SetPanelVisible(Panel::Frame2, false);
-    OpenGameDatabase(g);
-    int reached = 0;
-    try {
-        reached = RowsReached(g);
-    } catch (...) {
-        CloseGameDatabase(g);
-        throw;
-    }
-    const bool newRecord = reached > 0;
-    if (newRecord) g.recordPosition = kNoRecordRow - reached;
-
-    if (newRecord) {
+    const int reached = RowsReached(g);
+    if (reached > 0) {
+        g.recordPosition = GameState::kNoRecordRow - reached;
         view.OpenNameEntry(g.score);
         view.SetMessage(std::string("Вы набрали рекордное число"_cp) + std::string(" очков"_cp) +
                             std::string(kLineBreak) + std::string("Ваше имя будет занесено в список лучших"_cp),
                         12);
         view.SetCancelEnabled(false);
-        CloseGameDatabase(g);
     } else {
         view.SetPortraitsEnabled(true);
         view.SetMessage(std::string("Проигрыш. Количество набранных очков "_cp) + std::to_string(g.score) +
                             std::string(kLineBreak) + std::string("Попробуйте ещё раз..."_cp),
                         12);
-        CloseGameDatabase(g);
         ResetGame(g, view);
     }
 }
 
 void AdvanceMode(GameState& g, GameView& view) {
     if (g.levelsDone != kModeLevels) return;
-    for (std::size_t i = 0; i < kModes.size(); ++i) {
-        if (g.modeName != kModes[i].caption) continue;
-        const ModeRow& next = kModes[(i + 1) % kModes.size()];
-        g.modeName = next.caption;
-        g.extraWords = next.extraWords;
-        ComputeLevelSize(g, view);
-        const ModeChange& change = kModeChanges[i];
-        for (int s = 0; s < change.count; ++s) {
-            const MenuStep& step = change.steps[s];
-            if (step.check)
-                view.SetMenuChecked(step.item, step.on);
-            else
-                view.SetMenuEnabled(step.item, step.on);
-        }
-        g.levelsDone = 0;
-        ShowModeGirls(g, view);
-        return;
+    const ModeRow* mode = findByCaption(kModes, g.modeName);
+    if (!mode) return;
+    const auto i = static_cast<std::size_t>(mode - kModes.data());
+    const ModeRow& next = kModes[(i + 1) % kModes.size()];
+    g.modeName = next.caption;
+    g.extraWords = next.extraWords;
+    ComputeLevelSize(g, view);
+    const ModeChange& change = kModeChanges[i];
+    for (int s = 0; s < change.count; ++s) {
+        const MenuStep& step = change.steps[s];
+        if (step.check)
+            view.SetMenuChecked(step.item, step.on);
+        else
+            view.SetMenuEnabled(step.item, step.on);
     }
+    g.levelsDone = 0;
+    ShowModeGirls(g, view);
 }
 
 }  // namespace pelkora

@@ -28,7 +28,7 @@ void SetStartValues(GameState& g) {
     g.pointsPerLetter = kStartDifficulty.pointsPerLetter;
     g.cellStep = 480;
     g.musicTrack = 1;
-    g.recordPosition = 4;
+    g.recordPosition = GameState::kNoRecordRow;
     g.modeName = kStartMode.caption;
     g.themeName = kStartTheme.caption;
     g.difficultyName = kStartDifficulty.caption;

@@ -37,6 +37,8 @@ struct GameState {
     int wordsLeft = 0;
     int score = 0;
     int recordPosition = 0;
+    // recordPosition when no row of the best players is to be written.
+    static constexpr int kNoRecordRow = 4;
 
     // Current word and letter cells.
     std::string currentWord;

@@ -26,26 +26,6 @@ constexpr std::uint8_t kLetterShortI = 201;  // "Й"
 constexpr std::array<int, kCellCount + 1> kStartLeft{
     0, 0, 3120, 2880, 2640, 2400, 2160, 1920, 1680, 1440, 1200, 960, 720, 420, 180};
 
-// Closes the database when a draw fails part-way, so that no handle outlives it.
-class CloseOnFailure {
-public:
-    explicit CloseOnFailure(GameState& g) : g_(g) {}
-    ~CloseOnFailure() {
-        if (armed_ && g_.database) {
-            try {
-                CloseGameDatabase(g_);
-            } catch (...) {
-                // The failure already on its way says more than this one.
-            }
-        }
-    }
-    void disarm() { armed_ = false; }
-
-private:
-    GameState& g_;
-    bool armed_ = true;
-};
-
 [[noreturn]] void ThrowNoWords(const GameState& g) {
     throw StoreError("Для темы «" + cp1251::toUtf8(g.themeName) + "» нет ни одного слова: таблица " +
                      g.wordTable + " файла pelbase.mdb не содержит слов.");
@@ -70,7 +50,7 @@ std::string DrawStoredWord(GameState& g) {
         if (workRecordCount == 0) ThrowNoWords(g);
         const int position = DrawPosition(g, workRecordCount);
         for (int i = 0; i < position; ++i) work.moveNext();
-        const FieldValue name = work.field("Name");
+        const FieldValue name = work.field(kWordField);
         if (!name.isNull() && !name.asText().empty()) return name.asText();
         work.deleteCurrent();
         CloseGameDatabase(g);
@@ -84,7 +64,7 @@ std::string DrawStoredWord(GameState& g) {
 }  // namespace
 
 void DrawNewWord(GameState& g, GameView& view) {
-    CloseOnFailure closeOnFailure(g);
+    const CloseGameDatabaseOnExit close(g);  // no handle outlives the draw, however it ends
     const std::string stored = DrawStoredWord(g);
     const int cellTop = kCellTop;
     g.wordLength = std::min(static_cast<int>(stored.size()), kCellCount);
@@ -105,8 +85,6 @@ void DrawNewWord(GameState& g, GameView& view) {
             g.lettersShown += 1;
         }
     }
-    closeOnFailure.disarm();
-    CloseGameDatabase(g);
 }
 
 void GuessLetter(GameState& g, GameView& view) {

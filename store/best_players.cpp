@@ -9,9 +9,7 @@ namespace pelkora {
 
 namespace {
 
-constexpr int kRows = 3;
-constexpr int kGroups = 4;  // one group of lines per difficulty, in the order of the name fields
-constexpr int kNameToScore = 4;  // a score field stands this many places after its name field
+constexpr int kGroups = kNameToScore;  // one group of lines per difficulty, in the order of the name fields
 
 std::string Line(const Recordset& players, int nameField) {
     const std::string_view name = kPlayersFields[static_cast<std::size_t>(nameField)];
@@ -30,9 +28,9 @@ BestPlayersLines ReadBestPlayers(GameState& g) {
     OpenGameDatabase(g);
     Recordset& players = Players(g);
     BestPlayersLines lines;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < kPlayersRows; ++row) {
         for (int group = 0; group < kGroups; ++group)
-            lines[static_cast<std::size_t>(group * kRows + row)] = Line(players, group);
+            lines[static_cast<std::size_t>(group * kPlayersRows + row)] = Line(players, group);
         players.moveNext();
     }
     return lines;
@@ -44,7 +42,7 @@ void OpenPlayersForNameKey(GameState& g) {
 }
 
 void WriteBestPlayer(GameState& g, const PendingNameEntry& entry, std::string_view name) {
-    if (entry.row < 1 || entry.row > kRows || entry.scoreColumn < kNameToScore ||
+    if (entry.row < 1 || entry.row > kPlayersRows || entry.scoreColumn < kNameToScore ||
         entry.scoreColumn >= static_cast<int>(kPlayersFields.size()))
         throw std::logic_error("a name entry without a row or column of the best-players table");
     Recordset& players = Players(g);

@@ -9,10 +9,6 @@ namespace pelkora {
 
 namespace {
 
-constexpr std::string_view kDatabaseName = "pelbase.mdb";
-constexpr std::string_view kPlayersTable = "Players";
-constexpr std::string_view kWordField = "Name";
-
 // Only the theme tables may name a table to open; nothing else reaches SQL.
 template <std::string_view ThemeRow::*Table>
 void requireThemeTable(const std::string& table, std::string_view what) {
@@ -55,7 +51,7 @@ void OpenGameDatabase(GameState& g) {
     }
 }
 
-void CloseGameDatabase(GameState& g) {
+void CloseGameDatabase(GameState& g) noexcept {
     g.wordRecordset.reset();
     g.workRecordset.reset();
     g.playersRecordset.reset();
@@ -64,25 +60,18 @@ void CloseGameDatabase(GameState& g) {
 
 void RefillWorkTable(GameState& g) {
     OpenGameDatabase(g);
-    try {
-        const int wordCount = g.wordRecordset->recordCount();
-        const int workCount = g.workRecordset->recordCount();
-        if (workCount == 0) {
-            // All words or none: a failure halfway leaves the table empty, to be filled next time.
-            Transaction transaction(*g.database);
-            for (int i = 0; i < wordCount; ++i) {
-                g.workRecordset->addNew();
-                g.workRecordset->setField(kWordField, g.wordRecordset->field(kWordField));
-                g.workRecordset->update();
-                g.wordRecordset->moveNext();
-            }
-            transaction.commit();
-        }
-    } catch (...) {
-        CloseGameDatabase(g);
-        throw;
+    const CloseGameDatabaseOnExit close(g);
+    const int wordCount = g.wordRecordset->recordCount();
+    if (g.workRecordset->recordCount() != 0) return;
+    // All words or none: a failure halfway leaves the table empty, to be filled next time.
+    Transaction transaction(*g.database);
+    for (int i = 0; i < wordCount; ++i) {
+        g.workRecordset->addNew();
+        g.workRecordset->setField(kWordField, g.wordRecordset->field(kWordField));
+        g.workRecordset->update();
+        g.wordRecordset->moveNext();
     }
-    CloseGameDatabase(g);
+    transaction.commit();
 }
 
 }  // namespace pelkora

@@ -10,9 +10,20 @@
 
 namespace pelkora {
 
-// The fields of a Players row, in their fixed order.
+inline constexpr std::string_view kDatabaseName = "pelbase.mdb";
+inline constexpr std::string_view kPlayersTable = "Players";
+// The one field of every word and working table.
+inline constexpr std::string_view kWordField = "Name";
+
+// The fields of a Players row, in their fixed order: the name fields, then
+// the score fields in the same order of difficulties.
 inline constexpr std::array<std::string_view, 8> kPlayersFields{
     "Intelektual", "Krutoy", "Student", "daun", "IntelektualBon", "KrutoyBon", "StudentBon", "DaunBon"};
+// A score field stands this many places after its name field.
+inline constexpr int kNameToScore = 4;
+static_assert(kPlayersFields.size() == 2 * kNameToScore);
+// Players always holds this many rows, the best first.
+inline constexpr int kPlayersRows = 3;
 
 // Opens pelbase.mdb in the current folder with the tables named by
 // wordTable, workTable and Players; any database still open is dropped
@@ -20,7 +31,19 @@ inline constexpr std::array<std::string_view, 8> kPlayersFields{
 void OpenGameDatabase(GameState& g);
 
 // Closes the database and its three tables.
-void CloseGameDatabase(GameState& g);
+void CloseGameDatabase(GameState& g) noexcept;
+
+// Closes the database when the operation it is made in ends, however it ends.
+class CloseGameDatabaseOnExit {
+public:
+    explicit CloseGameDatabaseOnExit(GameState& g) : g_(g) {}
+    ~CloseGameDatabaseOnExit() { CloseGameDatabase(g_); }
+    CloseGameDatabaseOnExit(const CloseGameDatabaseOnExit&) = delete;
+    CloseGameDatabaseOnExit& operator=(const CloseGameDatabaseOnExit&) = delete;
+
+private:
+    GameState& g_;
+};
 
 // Fills the current theme's working table from its word table when, and only
 // when, it has no record; in one transaction.

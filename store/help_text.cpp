@@ -1,11 +1,12 @@
 #include "store/help_text.h"
 
+#include "platform/cp1251.h"
 #include "store/program_files.h"
 
 namespace pelkora {
 
 void LoadHelpText(GameState& g, GameView& view) {
-    view.AppendHelpText(VersionLine() + "\r\n");
+    view.AppendHelpText(VersionLine() + std::string(kLineBreak));
     const auto textPath = PathInCurrentFolder("rushelp.txt");
     OpenTextForReading(g, textPath);
     const std::string text = g.textStream->ReadAll();
@@ -14,8 +15,7 @@ void LoadHelpText(GameState& g, GameView& view) {
 }
 
 void OpenTextForReading(GameState& g, const std::filesystem::path& textPath) {
-    if (!g.fileSystem) g.fileSystem = std::make_unique<FileSystem>();
-    g.textStream = g.fileSystem->OpenTextStream(textPath);
+    g.textStream = ProgramFileSystem(g).OpenTextStream(textPath);
 }
 
 }  // namespace pelkora

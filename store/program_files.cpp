@@ -24,6 +24,11 @@ std::string applicationName() {
 
 }  // namespace
 
+FileSystem& ProgramFileSystem(GameState& g) {
+    if (!g.fileSystem) g.fileSystem = std::make_unique<FileSystem>();
+    return *g.fileSystem;
+}
+
 std::filesystem::path PathInCurrentFolder(std::string_view name) {
     return std::filesystem::current_path() / name;
 }

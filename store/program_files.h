@@ -4,7 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "rules/game_state.h"
+
 namespace pelkora {
+
+// The file system the program files are reached through: g.fileSystem, made
+// the first time it is needed.
+FileSystem& ProgramFileSystem(GameState& g);
 
 // A program file's path: the current folder, taken anew, and the name.
 std::filesystem::path PathInCurrentFolder(std::string_view name);

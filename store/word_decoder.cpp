@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 
 #include "store/word_substitution.h"
 
@@ -20,12 +19,7 @@ constexpr std::array<std::uint8_t, 256> kDecode = [] {
 }  // namespace
 
 void DecodeWord(GameState& g) {
-    const std::size_t length = g.currentWord.size();
-    std::string shown;
-    shown.reserve(length);
-    for (std::size_t i = 0; i < length; ++i)
-        shown += static_cast<char>(kDecode[static_cast<std::uint8_t>(g.currentWord[i])]);
-    g.currentWord = std::move(shown);
+    for (char& c : g.currentWord) c = static_cast<char>(kDecode[static_cast<std::uint8_t>(c)]);
 }
 
 }  // namespace pelkora

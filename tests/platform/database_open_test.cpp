@@ -6,8 +6,8 @@
 #include <functional>
 #include <thread>
 
-#include "platform/cp1251.h"
 #include "platform/record_set.h"
+#include "tests/platform/error_text.h"
 #include "tests/support/game_folder.h"
 
 namespace pelkora {
@@ -17,14 +17,7 @@ using namespace std::chrono_literals;
 using testing::GameFolder;
 using testing::OtherProgramLock;
 
-std::string messageOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return {};
-}
+std::string messageOf(const std::function<void()>& action) { return testing::errorText<StoreError>(action); }
 
 struct BadFile {
     const char* name;

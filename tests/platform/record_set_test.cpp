@@ -1,7 +1,6 @@
 #include "platform/record_set.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <vector>
 

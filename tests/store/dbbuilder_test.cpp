@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp1251.h"
+#include "rules/settings_tables.h"
 #include "store/word_decoder.h"
 #include "tools/dbbuilder/build_error.h"
 #include "tools/dbbuilder/game_database_file.h"
@@ -9,19 +10,13 @@
 #include "tools/dbbuilder/players_list.h"
 #include "tools/dbbuilder/word_encoder.h"
 #include "tools/dbbuilder/word_list.h"
+#include "tests/platform/error_text.h"
 #include "tests/support/game_folder.h"
 
 namespace pelkora::builder {
 namespace {
 
-std::string refusal(const std::function<void()>& build) {
-    try {
-        build();
-    } catch (const BuildError& error) {
-        return error.what();
-    }
-    return "accepted";
-}
+std::string refusal(const std::function<void()>& build) { return testing::errorText<BuildError>(build); }
 
 TEST(WordList, AcceptsCapitalsHyphensAndShortToLongWords) {
     const auto words = parseWordList("ОМСК\nЮЖНО-САХАЛИНСК\nЙЕМЕН\r\nУФА\n", "t.txt");
@@ -84,6 +79,21 @@ TEST(HelpFile, BecomesWindows1251WithCrLfAndRefusesWhatItCannotHold) {
     EXPECT_EQ(helpTextToCp1251("Игра\n\nF1 - справка\n", "h"), std::string("Игра\r\n\r\nF1 - справка\r\n"_cp));
     EXPECT_EQ(helpTextToCp1251("без конца", "h"), std::string("без конца"_cp));
     EXPECT_NE(refusal([] { helpTextToCp1251("строка\nсмайлик ☺\n", "h"); }).find("h:2:"), std::string::npos);
+}
+
+TEST(CountsHeader, WritesTheCountsInTheOrderOfTheThemesAndRefusesAnyOther) {
+    std::vector<ThemeWords> themes;
+    std::string inOrder;
+    for (std::size_t i = 0; i < kThemes.size(); ++i) {
+        themes.push_back({kThemes[i].wordTable, kThemes[i].workTable, std::vector<std::string>(i + 2, "X")});
+        inOrder += "    " + std::to_string(i + 2) + ",  // " + std::string(kThemes[i].wordTable) + "\n";
+    }
+    EXPECT_NE(countsHeader(themes).find("kExpectedWordCounts{\n" + inOrder + "};"), std::string::npos)
+        << countsHeader(themes);
+    std::swap(themes[0], themes[1]);
+    EXPECT_NE(refusal([&] { countsHeader(themes); }).find("follow the themes"), std::string::npos);
+    themes.pop_back();
+    EXPECT_NE(refusal([&] { countsHeader(themes); }).find("follow the themes"), std::string::npos);
 }
 
 TEST(Install, NeverReplacesThePlayersDatabase) {

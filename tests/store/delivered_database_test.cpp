@@ -1,44 +1,33 @@
 // The database the build delivers: its tables, its words in stored form and
 // the counts the program expects of it.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <fstream>
-#include <set>
-#include <sstream>
 
 #include "expected_word_counts.h"
-#include "platform/cp1251.h"
 #include "platform/record_set.h"
 #include "rules/settings_tables.h"
 #include "store/game_database.h"
 #include "store/word_decoder.h"
+#include "store/word_substitution.h"
 #include "tests/support/game_folder.h"
+#include "tools/dbbuilder/game_database_file.h"
 
 namespace pelkora {
 namespace {
 
 using testing::GameFolder;
 
-// The source list of a theme, read straight from data/words.
-std::vector<std::string> sourceWords(std::string_view wordTable) {
-    const std::map<std::string_view, const char*> files{
-        {"WordCity", "cities.txt"}, {"WordName", "names.txt"}, {"WordStran", "countries.txt"}};
-    std::ifstream in(std::filesystem::path(PELKORA_SOURCE_DIR) / "data/words" / files.at(wordTable));
-    std::vector<std::string> words;
-    for (std::string line; std::getline(in, line);) words.push_back(cp1251::fromUtf8(line).value());
-    return words;
+// The source lists of the themes, in their order, read from data/words.
+std::vector<builder::ThemeWords> sourceWords() {
+    return builder::readThemeWords(std::filesystem::path(PELKORA_SOURCE_DIR) / "data/words");
 }
 
 std::vector<std::string> namesOf(Database& db, std::string_view table) {
     auto recordset = db.openRecordset(table);
     std::vector<std::string> names;
     for (int i = 0; i < recordset->recordCount(); ++i, recordset->moveNext())
-        names.push_back(recordset->field("Name").asText());
+        names.push_back(recordset->field(kWordField).asText());
     return names;
 }
-
-bool isShown(char c) { return (static_cast<unsigned char>(c) >= 0xC0 && static_cast<unsigned char>(c) <= 0xDF) || c == '-'; }
 
 class DeliveredDatabase : public ::testing::Test {
 protected:
@@ -47,13 +36,17 @@ protected:
 };
 
 TEST_F(DeliveredDatabase, HoldsEveryListWordStoredSoThatItDecodesToItself) {
-    for (const ThemeRow& theme : kThemes) {
-        const auto expected = sourceWords(theme.wordTable);
+    const auto sources = sourceWords();
+    ASSERT_EQ(sources.size(), kThemes.size());
+    for (std::size_t t = 0; t < kThemes.size(); ++t) {
+        const ThemeRow& theme = kThemes[t];
+        ASSERT_EQ(sources[t].wordTable, theme.wordTable);
+        const auto& expected = sources[t].words;
         const auto stored = namesOf(*db, theme.wordTable);
         ASSERT_EQ(stored.size(), expected.size()) << theme.wordTable;
         for (std::size_t i = 0; i < stored.size(); ++i) {
             EXPECT_NE(stored[i], expected[i]);
-            for (char c : stored[i]) EXPECT_FALSE(isShown(c)) << theme.wordTable << " " << i;
+            for (char c : stored[i]) EXPECT_FALSE(IsShownWordCode(static_cast<std::uint8_t>(c))) << theme.wordTable << " " << i;
             GameState g;
             g.currentWord = stored[i];
             DecodeWord(g);
@@ -65,14 +58,12 @@ TEST_F(DeliveredDatabase, HoldsEveryListWordStoredSoThatItDecodesToItself) {
 
 TEST_F(DeliveredDatabase, WordTablesHoldTheCountsTheProgramExpects) {
     ASSERT_EQ(kExpectedWordCounts.size(), kThemes.size());
-    for (std::size_t i = 0; i < kThemes.size(); ++i) {
-        EXPECT_EQ(kExpectedWordCounts[i].wordTable, kThemes[i].wordTable);
-        EXPECT_EQ(db->openRecordset(kThemes[i].wordTable)->recordCount(), kExpectedWordCounts[i].records);
-    }
+    for (std::size_t i = 0; i < kThemes.size(); ++i)
+        EXPECT_EQ(db->openRecordset(kThemes[i].wordTable)->recordCount(), kExpectedWordCounts[i]) << kThemes[i].wordTable;
 }
 
 TEST_F(DeliveredDatabase, PlayersHasItsEightFieldsInOrderAndThreeRowsBestFirst) {
-    auto players = db->openRecordset("Players");
+    auto players = db->openRecordset(kPlayersTable);
     ASSERT_EQ(players->fieldNames(), std::vector<std::string>(kPlayersFields.begin(), kPlayersFields.end()));
     ASSERT_EQ(players->recordCount(), 3);
     std::vector<std::vector<FieldValue>> rows;
@@ -90,25 +81,17 @@ TEST_F(DeliveredDatabase, PlayersHasItsEightFieldsInOrderAndThreeRowsBestFirst) 
     }
 }
 
-TEST(WordLists, EachHoldsAtLeast150DistinctWords) {
-    for (const ThemeRow& theme : kThemes) {
-        const auto words = sourceWords(theme.wordTable);
-        EXPECT_GE(words.size(), 150u) << theme.wordTable;
-        EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), words.size()) << theme.wordTable;
-    }
-}
-
 TEST(GameDirectory, HoldsADatabaseWithTheSameTablesAndWordCounts) {
     // The player's own file: read from a copy, never touched.
     GameFolder folder;
-    std::filesystem::copy_file(GameFolder::gameDirectory() / "pelbase.mdb", folder.file("pelbase.mdb"),
+    std::filesystem::copy_file(GameFolder::gameDirectory() / kDatabaseName, folder.file(kDatabaseName),
                                std::filesystem::copy_options::overwrite_existing);
     GameState g;
     for (std::size_t i = 0; i < kThemes.size(); ++i) {
         g.wordTable = std::string(kThemes[i].wordTable);
         g.workTable = std::string(kThemes[i].workTable);
         OpenGameDatabase(g);
-        EXPECT_EQ(g.wordRecordset->recordCount(), kExpectedWordCounts[i].records) << g.wordTable;
+        EXPECT_EQ(g.wordRecordset->recordCount(), kExpectedWordCounts[i]) << g.wordTable;
         EXPECT_EQ(g.playersRecordset->recordCount(), 3);
         CloseGameDatabase(g);
     }

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <thread>
 
-#include "platform/cp1251.h"
+#include "tests/platform/error_text.h"
 #include "tests/store/store_fixture.h"
 
 namespace pelkora {
@@ -18,12 +18,7 @@ using testing::GameFolder;
 using testing::StoreTest;
 
 std::string failureOf(GameState& g, void (*operation)(GameState&)) {
-    try {
-        operation(g);
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return {};
+    return testing::errorText<StoreError>([&] { operation(g); });
 }
 
 TEST_F(StoreTest, OpenGivesTheThemeTablesAndPlayersEachOnItsFirstRecord) {

@@ -148,7 +148,8 @@ TEST_F(StartupChecks, TheWordTableCheckCountsOnlyTheWordTables) {
 }
 
 TEST(ExpectedWordCounts, FollowTheThemesAndAreNotEmpty) {
-    for (const auto& expected : kExpectedWordCounts) EXPECT_GE(expected.records, 150) << expected.wordTable;
+    ASSERT_EQ(kExpectedWordCounts.size(), kThemes.size());
+    for (std::size_t i = 0; i < kThemes.size(); ++i) EXPECT_GE(kExpectedWordCounts[i], 150) << kThemes[i].wordTable;
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // refill of the longest list and the read-and-delete of a draw.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
+#include "expected_word_counts.h"
 #include "rules/settings_tables.h"
 #include "store/game_database.h"
 #include "tests/support/game_folder.h"
@@ -13,20 +16,8 @@ using testing::GameFolder;
 
 // The theme with the longest word list, as delivered.
 const ThemeRow& longestTheme() {
-    GameState g;
-    const ThemeRow* longest = &kThemes[0];
-    int most = -1;
-    for (const ThemeRow& theme : kThemes) {
-        g.wordTable = std::string(theme.wordTable);
-        g.workTable = std::string(theme.workTable);
-        OpenGameDatabase(g);
-        if (g.wordRecordset->recordCount() > most) {
-            most = g.wordRecordset->recordCount();
-            longest = &theme;
-        }
-        CloseGameDatabase(g);
-    }
-    return *longest;
+    const auto most = std::max_element(kExpectedWordCounts.begin(), kExpectedWordCounts.end());
+    return kThemes[static_cast<std::size_t>(most - kExpectedWordCounts.begin())];
 }
 
 GameState stateFor(const ThemeRow& theme) {

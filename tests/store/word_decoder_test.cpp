@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/cp1251.h"
+#include "store/word_substitution.h"
 
 namespace pelkora {
 namespace {
@@ -30,10 +30,9 @@ TEST(DecodeWord, EveryCodeGivesOneCharacterAndLeavesCodesOutsideTheTableAlone) {
     ASSERT_EQ(out.size(), 256u);
     for (int code = 0; code < 256; ++code) {
         const auto shown = static_cast<unsigned char>(out[code]);
-        const bool capitalOrHyphen = (shown >= 0xC0 && shown <= 0xDF) || shown == '-';
         // Whatever the table turns a code into is a capital or the hyphen.
         if (shown != code) {
-            EXPECT_TRUE(capitalOrHyphen) << code;
+            EXPECT_TRUE(IsShownWordCode(shown)) << code;
         }
     }
     EXPECT_EQ(out.substr('0', 10), "0123456789");

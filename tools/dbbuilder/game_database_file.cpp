@@ -88,9 +88,10 @@ private:
 };
 
 void fillWordTables(Writer& db, const ThemeWords& theme) {
+    const std::string field(kWordField);
     for (const std::string_view table : {theme.wordTable, theme.workTable}) {
-        db.exec("CREATE TABLE " + std::string(table) + " (Name TEXT)");
-        auto insert = db.prepare("INSERT INTO " + std::string(table) + " (Name) VALUES (?1)");
+        db.exec("CREATE TABLE " + std::string(table) + " (" + field + " TEXT)");
+        auto insert = db.prepare("INSERT INTO " + std::string(table) + " (" + field + ") VALUES (?1)");
         for (const std::string& word : theme.words) {
             db.bindText(insert.get(), 1, encodeWord(word));
             db.stepOnce(insert.get());
@@ -102,14 +103,16 @@ void fillPlayers(Writer& db, const std::vector<PlayersSourceRow>& players) {
     std::string columns;
     std::string values;
     for (std::size_t i = 0; i < kPlayersFields.size(); ++i) {
-        columns += (i ? ", " : "") + std::string(kPlayersFields[i]) + (i < 4 ? " TEXT" : " INTEGER");
+        columns += (i ? ", " : "") + std::string(kPlayersFields[i]) + (i < kNameToScore ? " TEXT" : " INTEGER");
         values += (i ? ", ?" : "?") + std::to_string(i + 1);
     }
-    db.exec("CREATE TABLE Players (" + columns + ")");
-    auto insert = db.prepare("INSERT INTO Players VALUES (" + values + ")");
+    const std::string table(kPlayersTable);
+    db.exec("CREATE TABLE " + table + " (" + columns + ")");
+    auto insert = db.prepare("INSERT INTO " + table + " VALUES (" + values + ")");
     for (const PlayersSourceRow& row : players) {
-        for (int i = 0; i < 4; ++i) db.bindText(insert.get(), i + 1, row.names[i]);
-        for (int i = 0; i < 4; ++i) db.bindNumber(insert.get(), i + 5, row.scores[i]);
+        // Parameters count from 1: the names first, then the scores.
+        for (int i = 0; i < kNameToScore; ++i) db.bindText(insert.get(), i + 1, row.names[i]);
+        for (int i = 0; i < kNameToScore; ++i) db.bindNumber(insert.get(), kNameToScore + i + 1, row.scores[i]);
         db.stepOnce(insert.get());
     }
 }
@@ -136,17 +139,21 @@ void writeGameDatabase(const std::filesystem::path& output, const std::vector<Th
 }
 
 std::string countsHeader(const std::vector<ThemeWords>& themes) {
+    // The program finds each count by its theme's place in the themes.
+    bool inThemeOrder = themes.size() == kThemes.size();
+    for (std::size_t i = 0; inThemeOrder && i < themes.size(); ++i)
+        inThemeOrder = themes[i].wordTable == kThemes[i].wordTable;
+    if (!inThemeOrder) throw BuildError("the word counts must follow the themes, one for each");
     std::string text =
         "// Made by the database builder from the word lists; do not edit.\n"
-        "#pragma once\n\n#include <array>\n#include <cstdint>\n#include <string_view>\n\n"
+        "#pragma once\n\n#include <array>\n#include <cstdint>\n\n"
         "namespace pelkora {\n\n"
-        "struct ExpectedWordCount {\n    std::string_view wordTable;\n    std::int32_t records;\n};\n\n"
-        "// The record count of each word table as delivered.\n"
-        "inline constexpr std::array<ExpectedWordCount, " +
-        std::to_string(themes.size()) + "> kExpectedWordCounts{{\n";
+        "// The record count of each theme's word table as delivered, in the order of the themes.\n"
+        "inline constexpr std::array<std::int32_t, " +
+        std::to_string(themes.size()) + "> kExpectedWordCounts{\n";
     for (const ThemeWords& theme : themes)
-        text += "    {\"" + std::string(theme.wordTable) + "\", " + std::to_string(theme.words.size()) + "},\n";
-    return text + "}};\n\n}  // namespace pelkora\n";
+        text += "    " + std::to_string(theme.words.size()) + ",  // " + std::string(theme.wordTable) + "\n";
+    return text + "};\n\n}  // namespace pelkora\n";
 }
 
 void writeFileReplacing(const std::filesystem::path& output, std::string_view bytes) {

@@ -25,7 +25,8 @@ std::vector<ThemeWords> readThemeWords(const std::filesystem::path& folder);
 void writeGameDatabase(const std::filesystem::path& output, const std::vector<ThemeWords>& themes,
                        const std::vector<PlayersSourceRow>& players);
 
-// The header with each word table's record count.
+// The header with each word table's record count, in the order of the themes;
+// throws BuildError when themes does not follow them.
 std::string countsHeader(const std::vector<ThemeWords>& themes);
 
 // Puts bytes in the file's place in one step.

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 
 #include "store/word_substitution.h"
 #include "tools/dbbuilder/build_error.h"

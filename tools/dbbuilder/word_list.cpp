@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/cp1251.h"
+#include "store/word_substitution.h"
 #include "tools/dbbuilder/build_error.h"
 #include "tools/dbbuilder/source_lines.h"
 
@@ -10,14 +11,12 @@ namespace pelkora::builder {
 
 namespace {
 
-bool isCapital(unsigned char code) { return code >= 0xC0 && code <= 0xDF; }
-
 // Why a Windows-1251 word may not stand in a list, or empty when it may.
 std::string problemWith(std::string_view word) {
     if (word.empty()) return "empty line";
     for (char c : word) {
         const auto code = static_cast<unsigned char>(c);
-        if (isCapital(code) || c == '-') continue;
+        if (IsShownWordCode(code)) continue;
         if (code == 0xA8 || code == 0xB8) return "the letter Ё: write Е instead";
         if (code >= 0xE0) return "a lower-case letter";
         if (c == ' ' || c == '\t') return "a blank";
