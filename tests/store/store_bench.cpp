@@ -67,7 +67,7 @@ void DrawReadAndDelete(benchmark::State& state) {
         OpenGameDatabase(g);
         const int count = g.workRecordset->recordCount();
         for (int i = 0; i < pick % count; ++i) g.workRecordset->moveNext();
-        benchmark::DoNotOptimize(g.workRecordset->field("Name"));
+        benchmark::DoNotOptimize(g.workRecordset->field(kWordField));
         g.workRecordset->deleteCurrent();
         CloseGameDatabase(g);
     }
