@@ -237,9 +237,10 @@ std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem
         return nullptr;
     }
     fluid_settings_t* settings = sound->settings.get();
-    fluid.fluid_settings_setnum(settings, "synth.gain", kGain);
-    fluid.fluid_settings_setint(settings, "synth.chorus.active", 0);
-    fluid.fluid_settings_setint(settings, "synth.polyphony", 64);
+    for (const SynthSetting& setting : kSynthSettings) {
+        if (setting.integer) fluid.fluid_settings_setint(settings, setting.name, int(setting.value));
+        else fluid.fluid_settings_setnum(settings, setting.name, setting.value);
+    }
     fluid.fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
     fluid.fluid_settings_setint(settings, "audio.periods", 2);
     sound->synth.reset(fluid.new_fluid_synth(settings));

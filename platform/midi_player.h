@@ -2,6 +2,7 @@
 // and tells the window thread when a track has played to its end.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -72,8 +73,17 @@ class MidiPlayer : public QObject, public MusicPlayer {
 
 public:
     static constexpr std::string_view kDefaultSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
-    // The synthesizer's output gain: background level, well clear of clipping.
-    static constexpr double kGain = 0.6;
+    // A FluidSynth setting of the synthesizer, whether it plays to the device or not.
+    struct SynthSetting {
+        const char* name;
+        double value;
+        bool integer;  // set as an integer, not a number
+    };
+    static constexpr std::array<SynthSetting, 3> kSynthSettings{{
+        {"synth.gain", 0.6, false},  // background level, well clear of clipping
+        {"synth.chorus.active", 0, true},
+        {"synth.polyphony", 64, true},
+    }};
     // Frames the sound device takes at a time. Each wake-up of the sound thread
     // costs more than the synthesis itself, and background music needs no quick
     // response: a stop is heard within two periods, under 0.4 s.

@@ -71,7 +71,6 @@ void DestroyUnloadedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEve
 class ProgramTest : public ::testing::Test {
 protected:
     ProgramTest() {
-        AddMissingTracks(folder);
         qApp->installEventFilter(&screen);
         player.onCall = [this](const std::string& call) { screen.entries.push_back("music " + call); };
     }
@@ -89,11 +88,13 @@ protected:
     }
 
     void Choose(MenuCommand command) { program->gmenu()->menuAction(command)->trigger(); }
+    // The player's record of the track of that number in the game folder.
+    std::string setFile(int track) const { return "setFile(" + folder.file("mus" + std::to_string(track) + ".mid").string() + ")"; }
 
     GameFolder folder;
     ScreenLog screen;
     RecordingMessage message;
-    RecordingPlayer player;
+    RecordingMusicPlayer player;
     AnswerNo question;
     std::unique_ptr<Program> program = std::make_unique<Program>(player, message, &question);
 };
@@ -101,7 +102,7 @@ protected:
 TEST_F(ProgramTest, ANormalStartShowsTheSplashAloneAfterTheFirstTrackHasStarted) {
     ASSERT_TRUE(program->Start());
 
-    EXPECT_EQ(screen.entries, (std::vector<std::string>{"music setFile mus1.mid", "music play", "show OProg"}));
+    EXPECT_EQ(screen.entries, (std::vector<std::string>{"music " + setFile(1), "music play", "show OProg"}));
     EXPECT_EQ(VisibleWindows(), (std::vector<QWidget*>{program->oprog()}));
     EXPECT_FALSE(program->gmenu()->isVisible());
     EXPECT_EQ(program->girls(), nullptr);
@@ -133,7 +134,7 @@ TEST_F(ProgramTest, TheSplashsOkHandsOverToTheMainWindowAndLoadsThePictureWindow
     EXPECT_FALSE(program->girls()->isVisible());
     EXPECT_TRUE(program->gmenu()->isVisible());
     EXPECT_EQ(screen.entries.back(), "show GMenu");
-    EXPECT_EQ(player.calls, (std::vector<std::string>{"setFile mus1.mid", "play"}));
+    EXPECT_EQ(player.calls, (std::vector<std::string>{setFile(1), "play"}));
     DestroyUnloadedWindows();
     EXPECT_TRUE(splash.isNull());
     EXPECT_EQ(VisibleWindows(), (std::vector<QWidget*>{program->gmenu()}));
@@ -144,13 +145,13 @@ TEST_F(ProgramTest, TheSoundMenuAndTheEndOfATrackReachTheMusic) {
     StartAndHandOver();
     player.calls.clear();
 
-    player.endTrack();
+    player.finish();
     Choose(MenuCommand::rndpl);
     EXPECT_TRUE(program->gmenu()->menuAction(MenuCommand::finpl)->isEnabled());
     EXPECT_FALSE(program->gmenu()->menuAction(MenuCommand::rndpl)->isEnabled());
     Choose(MenuCommand::finpl);
 
-    EXPECT_EQ(player.calls, (std::vector<std::string>{"setFile mus2.mid", "play", "stop", "play"}));
+    EXPECT_EQ(player.calls, (std::vector<std::string>{setFile(2), "play", "stop", "play"}));
     EXPECT_TRUE(program->state().musicOn);
     EXPECT_EQ(program->state().musicTrack, 2);
 }

@@ -33,10 +33,6 @@ Window* Loaded() {
 
 class RunTest : public ::testing::Test {
 protected:
-    RunTest() {
-        AddMissingTracks(folder);
-    }
-
     // Runs the program; once its event loop runs, play takes the user's part.
     int Run(std::function<void()> play = {}, bool realPlayer = false) {
         RunParts parts;
@@ -60,7 +56,7 @@ protected:
 
     GameFolder folder;
     RecordingMessage message;
-    RecordingPlayer player;
+    RecordingMusicPlayer player;
 };
 
 TEST_F(RunTest, ExitFromTheMenuEndsTheRunWithStatusZero) {

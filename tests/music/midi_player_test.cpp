@@ -18,6 +18,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "tests/support/game_folder.h"
 #include "tools/music/score.h"
 #include "tools/music/smf_writer.h"
 
@@ -62,26 +63,20 @@ int LineCount(const std::string& text) { return int(std::count(text.begin(), tex
 class MidiPlayerTest : public ::testing::Test {
 protected:
     MidiPlayerTest() {
-        fs::create_directories(folder_);
         // One quarter note at 300 a minute: 200 ms.
         write("short.mid", music::WriteStandardMidi(music::ParseScore(
                                "tempo 300\nmeter 1/4\nvoice tune program 0\npart a\ntune: c5/4\nend\nplay a\n")));
         write("garbage.mid", "this is not music");
     }
-    ~MidiPlayerTest() override {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
     void write(const std::string& name, const std::string& bytes) {
-        std::ofstream(folder_ / name, std::ios::binary) << bytes;
+        std::ofstream(file(name), std::ios::binary) << bytes;
     }
-    fs::path file(const std::string& name) const { return folder_ / name; }
+    fs::path file(const std::string& name) const { return folder_.file(name); }
 
     // The silent mode, as on a machine without the soundfont.
     std::unique_ptr<MidiPlayer> silentPlayer() {
         StderrCapture capture;
-        auto player = std::make_unique<MidiPlayer>(folder_ / "no-such-soundfont.sf2");
+        auto player = std::make_unique<MidiPlayer>(file("no-such-soundfont.sf2"));
         startupMessage = capture.text();
         return player;
     }
@@ -89,7 +84,7 @@ protected:
     std::string startupMessage;
 
 private:
-    fs::path folder_ = fs::temp_directory_path() / ("pelkora-midi-player-" + std::to_string(::getpid()));
+    testing::GameFolder folder_;
 };
 
 TEST_F(MidiPlayerTest, WithoutTheSoundFontItIsSilentAndSaysWhyInOneLine) {

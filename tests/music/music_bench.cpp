@@ -8,9 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <thread>
 
@@ -19,6 +17,7 @@
 
 #include "platform/midi_player.h"
 #include "tests/music/offline_synth.h"
+#include "tests/support/game_folder.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ void Report(const std::string& track, const char* how, double cpu, double wall) 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
-    const std::string track = argc > 2 ? argv[2] : PELKORA_GAME_DIR "/mus1.mid";
+    const std::string track = argc > 2 ? argv[2] : (pelkora::testing::GameFolder::gameDirectory() / "mus1.mid").string();
 
     pelkora::MidiPlayer player;
     if (player.hasSound()) {
@@ -57,8 +56,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::ifstream in(track, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = pelkora::testing::GameFolder::bytesOf(track);
     constexpr int kRate = 44100;
     constexpr int kBlock = pelkora::MidiPlayer::kPeriodFrames;
     pelkora::testing::OfflineSynth synth(kRate);

@@ -1,40 +1,27 @@
 #include "main_window/music_control.h"
 
 #include <filesystem>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "tests/music/recording_music_player.h"
+#include "tests/support/game_folder.h"
 #include "tests/support/recording_game_view.h"
+#include "tests/support/recording_music_player.h"
 
 namespace pelkora {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::GameFolder;
 using testing::RecordingMusicPlayer;
 
-// A temporary current folder for the test's lifetime.
-class TemporaryFolder {
-public:
-    explicit TemporaryFolder(const std::string& name)
-        : previous_(fs::current_path()), path_(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
-        fs::create_directories(path_);
-        fs::current_path(path_);
-    }
-    ~TemporaryFolder() {
-        fs::current_path(previous_);
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path previous_;
-    fs::path path_;
-};
+// The player's calls go into the view's log, each with the music switch at
+// the moment of the call.
+void LogCalls(RecordingMusicPlayer& player, RecordingGameView& view, const GameState& state) {
+    player.onCall = [&view, &state](const std::string& call) { view.record(call + (state.musicOn ? " [on]" : " [off]")); };
+}
 
 class MusicControlTest : public ::testing::Test {
 protected:
@@ -42,6 +29,7 @@ protected:
         // As the main window's load leaves them.
         state.musicOn = true;
         state.musicTrack = 1;
+        LogCalls(player, view, state);
     }
 
     std::string setFile(int track) const {
@@ -53,10 +41,10 @@ protected:
         EXPECT_EQ(view.enabled(MenuItem::finpl), !on);
     }
 
-    TemporaryFolder folder{"pelkora-music-control"};
+    GameFolder folder;
     GameState state;
     RecordingGameView view;
-    RecordingMusicPlayer player{view, state};
+    RecordingMusicPlayer player;
     MusicControl music{state, view, player};
 };
 
@@ -115,16 +103,16 @@ TEST_F(MusicControlTest, TrackEndWhileOffChangesNothingAndPlayThenPlaysThatTrack
     player.finish();
     player.finish();  // track 3 now
     music.Stop();
-    const fs::path file = player.file;
+    const fs::path file = player.file();
     view.clearLog();
 
     music.TrackEnd();
     EXPECT_EQ(state.musicTrack, 3);
-    EXPECT_EQ(player.file, file);
+    EXPECT_EQ(player.file(), file);
     EXPECT_TRUE(view.log.empty());
 
     music.Play();
-    EXPECT_EQ(player.file, fs::current_path() / "mus3.mid");
+    EXPECT_EQ(player.file(), fs::current_path() / "mus3.mid");
     EXPECT_TRUE(player.playing);
     EXPECT_EQ(state.musicTrack, 3);
 }
@@ -134,7 +122,7 @@ TEST_F(MusicControlTest, StopThenPlayReplaysTheTrackAndTheNextEndMovesOn) {
     for (int i = 0; i < 4; ++i) player.finish();  // track 5
     music.Stop();
     music.Play();
-    EXPECT_EQ(player.file, fs::current_path() / "mus5.mid");
+    EXPECT_EQ(player.file(), fs::current_path() / "mus5.mid");
     EXPECT_EQ(state.musicTrack, 5);
 
     view.clearLog();
@@ -145,9 +133,9 @@ TEST_F(MusicControlTest, StopThenPlayReplaysTheTrackAndTheNextEndMovesOn) {
 
 TEST_F(MusicControlTest, TheTrackPathIsTakenFromTheCurrentFolderAtEachUse) {
     music.StartFirstTrack();
-    TemporaryFolder elsewhere("pelkora-music-elsewhere");
+    GameFolder elsewhere;
     player.finish();
-    EXPECT_EQ(player.file, elsewhere.path() / "mus2.mid");
+    EXPECT_EQ(player.file(), elsewhere.path() / "mus2.mid");
 }
 
 TEST(MusicControlLifetime, AGoneControlNoLongerHearsThePlayer) {
@@ -155,7 +143,8 @@ TEST(MusicControlLifetime, AGoneControlNoLongerHearsThePlayer) {
     state.musicOn = true;
     state.musicTrack = 1;
     RecordingGameView view;
-    RecordingMusicPlayer player{view, state};
+    RecordingMusicPlayer player;
+    LogCalls(player, view, state);
     {
         MusicControl music{state, view, player};
         music.StartFirstTrack();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include <fluidsynth.h>
 
@@ -28,13 +29,15 @@ OfflineSynth::OfflineSynth(int sampleRate) : sampleRate_(sampleRate), handles_(n
     handles_->settings.reset(new_fluid_settings());
     if (!handles_->settings) throw std::runtime_error("no FluidSynth settings");
     fluid_settings_setnum(handles_->settings.get(), "synth.sample-rate", sampleRate);
-    fluid_settings_setnum(handles_->settings.get(), "synth.gain", MidiPlayer::kGain);
-    fluid_settings_setint(handles_->settings.get(), "synth.chorus.active", 0);
-    fluid_settings_setint(handles_->settings.get(), "synth.polyphony", 64);
+    for (const MidiPlayer::SynthSetting& setting : MidiPlayer::kSynthSettings) {
+        if (setting.integer) fluid_settings_setint(handles_->settings.get(), setting.name, int(setting.value));
+        else fluid_settings_setnum(handles_->settings.get(), setting.name, setting.value);
+    }
     handles_->synth.reset(new_fluid_synth(handles_->settings.get()));
     if (!handles_->synth) throw std::runtime_error("no FluidSynth synthesizer");
-    if (fluid_synth_sfload(handles_->synth.get(), kSoundFont, 1) == FLUID_FAILED)
-        throw std::runtime_error(std::string("cannot load ") + kSoundFont);
+    const std::string soundFont(MidiPlayer::kDefaultSoundFont);
+    if (fluid_synth_sfload(handles_->synth.get(), soundFont.c_str(), 1) == FLUID_FAILED)
+        throw std::runtime_error("cannot load " + soundFont);
 }
 
 OfflineSynth::~OfflineSynth() = default;

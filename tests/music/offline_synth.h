@@ -11,8 +11,6 @@ struct _fluid_midi_event_t;
 
 namespace pelkora::testing {
 
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/default-GM.sf2";
-
 class OfflineSynth {
 public:
     struct Event {

@@ -2,8 +2,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,12 +9,14 @@
 
 #include "platform/midi_player.h"
 #include "tests/music/offline_synth.h"
+#include "tests/support/game_folder.h"
 #include "tools/music/score.h"
 #include "tools/music/smf_writer.h"
 
 namespace pelkora {
 namespace {
 
+using testing::GameFolder;
 using testing::OfflineSynth;
 using namespace std::chrono_literals;
 
@@ -25,19 +25,15 @@ constexpr int kBlock = 1024;              // frames, about 46 ms
 constexpr double kSoundLevel = 0.003;     // RMS of a block that is heard
 constexpr double kSilenceLevel = 0.0003;  // RMS of a block that is not
 
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 double Seconds(std::int64_t frames) { return double(frames) / kSampleRate; }
 
 class GeneratedTrack : public ::testing::TestWithParam<int> {};
 
 TEST_P(GeneratedTrack, SoundsFromStartToEndForItsOwnLengthAndThenStops) {
-    const auto path = std::filesystem::path(PELKORA_TESTDATA_DIR) / ("mus" + std::to_string(GetParam()) + ".mid");
+    // The tracks as the build lays them out for the game, which never changes them.
+    const auto path = GameFolder::gameDirectory() / ("mus" + std::to_string(GetParam()) + ".mid");
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
-    const std::string bytes = ReadBytes(path);
+    const std::string bytes = GameFolder::bytesOf(path);
     const MidiTiming timing = ReadMidiTiming(bytes);
     const double length = std::chrono::duration<double>(timing.length).count();
     EXPECT_GE(length, 60.0);

@@ -30,10 +30,7 @@ GameFolder::GameFolder() : previous_(std::filesystem::current_path()) {
     try {
         copyInto(pristineDatabase(), path_);
         copyInto(gameDirectory() / "rushelp.txt", path_);
-        for (int track = 1; track <= 5; ++track) {
-            const auto music = gameDirectory() / ("mus" + std::to_string(track) + ".mid");
-            if (std::filesystem::exists(music)) copyInto(music, path_);
-        }
+        for (int track = 1; track <= 5; ++track) copyInto(gameDirectory() / ("mus" + std::to_string(track) + ".mid"), path_);
         std::ofstream(path_ / "Pelkora", std::ios::binary);
         if (!std::filesystem::exists(path_ / "Pelkora")) throw std::runtime_error("cannot make the file Pelkora");
     } catch (...) {
@@ -84,6 +81,10 @@ OtherProgramLock::OtherProgramLock(const std::filesystem::path& database, const 
         throw std::runtime_error("pipe");
     }
     child_ = fork();
+    if (child_ < 0) {
+        for (int end : {ready[0], ready[1], release[0], release[1]}) close(end);
+        throw std::runtime_error("fork");
+    }
     if (child_ == 0) {
         close(ready[0]);
         close(release[1]);

@@ -1,7 +1,7 @@
 // A temporary game folder for one test: a fresh copy of the pristine game
-// database, the help text, the music tracks where built and an empty file
-// named Pelkora. It is the current folder while it lives; the folder before
-// it comes back, and the temporary one is removed, when it goes.
+// database, the help text, the music tracks and an empty file named Pelkora.
+// It is the current folder while it lives; the folder before it comes back,
+// and the temporary one is removed, when it goes.
 #pragma once
 
 #include <filesystem>
