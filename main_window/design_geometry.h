@@ -178,8 +178,7 @@ constexpr TwipRect keyPlace(int i) {
         if (i >= row.first && i <= row.last) return {row.left + 360 * (i - row.first), row.top, 375, 375};
     return {};
 }
-// Windows-1251 capitals from 192 in code order, skipping 201.
-constexpr unsigned char keyCode(int i) { return static_cast<unsigned char>(i <= 8 ? 192 + i : 193 + i); }
+using pelkora::keyCode;
 
 // Cancel (0) and continue (1).
 struct PictureButtonRow {

@@ -1,7 +1,5 @@
 #include "main_window/game_controller.h"
 
-#include <array>
-#include <stdexcept>
 #include <string>
 
 #include <QCloseEvent>
@@ -13,57 +11,18 @@
 
 #include "main_window/widget_text.h"
 #include "platform/cp1251.h"
-#include "rules/game_end.h"
 #include "rules/game_setup.h"
-#include "rules/level_stages.h"
+#include "rules/player_input.h"
 #include "rules/settings_choice.h"
 #include "rules/settings_tables.h"
-#include "rules/word_play.h"
 #include "store/game_database.h"
 
 namespace pelkora {
 
 namespace {
 
-constexpr int kBestPlayersLines = 12;
 constexpr int kEnterCode = 13;
 constexpr int kNoRecordRow = 4;
-
-// The settings items of the menu and the rows of the settings tables they stand for.
-struct SettingsCommand {
-    MenuCommand command;
-    MenuItem item;
-};
-constexpr std::array<SettingsCommand, 10> kSettingsCommands{{
-    {MenuCommand::daun, MenuItem::daun},
-    {MenuCommand::medim, MenuItem::medim},
-    {MenuCommand::yaman, MenuItem::yaman},
-    {MenuCommand::vundr, MenuItem::vundr},
-    {MenuCommand::citys, MenuItem::citys},
-    {MenuCommand::imena, MenuItem::imena},
-    {MenuCommand::strana, MenuItem::strana},
-    {MenuCommand::model, MenuItem::model},
-    {MenuCommand::norma, MenuItem::norma},
-    {MenuCommand::strva, MenuItem::strva},
-}};
-
-// The box takes only characters Windows-1251 can hold; anything else is left out
-// rather than stored as something the player did not type.
-std::string ToWindows1251(const QString& text) {
-    std::string out;
-    out.reserve(static_cast<std::size_t>(text.size()));
-    for (const QChar c : text) {
-        const int byte = cp1251::fromUnicode(c.unicode());
-        if (byte >= 0 && !c.isSurrogate()) out.push_back(static_cast<char>(byte));
-    }
-    return out;
-}
-
-std::uint8_t CaptionCode(const QPushButton& key) {
-    const std::string caption = ToWindows1251(key.text());
-    if (caption.size() != 1) throw std::logic_error("a letter key's caption is not one letter");
-    return static_cast<std::uint8_t>(caption.front());
-}
 
 // The question box offers Yes and No alone: Escape and the title bar's close
 // button do nothing.
@@ -111,40 +70,23 @@ GameController::GameController(GameState& g, GMenu& menu, GirlPictureView& pictu
     connect(&menu, &GMenu::nameKeyPressed, this, [this](int code) { NameKeyPress(code); });
 }
 
-void GameController::PortraitClick(int index) {
-    view_.SetSettingsMenusEnabled(false);
-    g_.level = index;
-    for (int portrait = 0; portrait < kPortraitCount; ++portrait) view_.SetPortraitRaised(portrait, false);
-    view_.SetPortraitRaised(g_.level, true);
-    view_.SetCancelEnabled(true);
-    view_.SetContinueEnabled(true);
-    view_.SetMessage(std::string("Уровень "_cp) + std::to_string(g_.level) + std::string(". Продолжить?"_cp), 24);
-}
+void GameController::PortraitClick(int index) { SelectLevel(g_, view_, index); }
 
 void GameController::PortraitDoubleClick() {
     // The click that comes first has already chosen the level.
-    g_.stage = Playing;
-    RunRoundStage(g_, view_, pictures_);
-    view_.SetKeysEnabled(true);
+    StartLevelAtOnce(g_, view_, pictures_);
 }
 
 void GameController::LetterKeyClick(int index) {
-    QPushButton* key = menu_.letterKey(index);
-    g_.letterCode = CaptionCode(*key);
-    key->setEnabled(false);
-    GuessLetter(g_, view_);
+    menu_.letterKey(index)->setEnabled(false);
+    PressLetterKey(g_, view_, index);
 }
 
 void GameController::CommandButtonClick(int index) {
     if (index == 0) {
-        if (!question_.ConfirmEndGame()) return;
-        view_.SetPortraitsEnabled(false);
-        view_.SetContinueEnabled(false);
-        EndGame(g_, view_);
+        if (question_.ConfirmEndGame()) EndGameConfirmed(g_, view_);
     } else if (index == 1) {
-        view_.SetKeysEnabled(true);
-        g_.stage += 1;
-        RunRoundStage(g_, view_, pictures_);
+        ContinueRound(g_, view_, pictures_);
     }
 }
 
@@ -156,13 +98,11 @@ void GameController::MenuChoice(MenuCommand command) {
         default: break;
     }
     // The music, the about box and the exit are handled by their own owners.
-    for (const SettingsCommand& settings : kSettingsCommands) {
-        if (settings.command != command) continue;
-        if (const DifficultyRow* row = findByItem(kDifficulties, settings.item)) ChooseDifficulty(g_, view_, *row);
-        if (const ThemeRow* row = findByItem(kThemes, settings.item)) ChooseTheme(g_, view_, *row);
-        if (const ModeRow* row = findByItem(kModes, settings.item)) ChooseMode(g_, view_, *row);
-        return;
-    }
+    const std::optional<MenuItem> item = itemOf(command);
+    if (!item) return;
+    if (const DifficultyRow* row = findByItem(kDifficulties, *item)) ChooseDifficulty(g_, view_, *row);
+    if (const ThemeRow* row = findByItem(kThemes, *item)) ChooseTheme(g_, view_, *row);
+    if (const ModeRow* row = findByItem(kModes, *item)) ChooseMode(g_, view_, *row);
 }
 
 void GameController::ShowBestPlayers() {
@@ -170,8 +110,8 @@ void GameController::ShowBestPlayers() {
     view_.SetPanelVisible(Panel::Frame5, false);
     const BestPlayersLines lines = ReadBestPlayers(g_);
     view_.SetPortraitsEnabled(false);
-    for (int i = 0; i < kBestPlayersLines; ++i)
-        menu_.bestPlayersLine(i)->setText(WidgetText(lines[static_cast<std::size_t>(i)]));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        menu_.bestPlayersLine(static_cast<int>(i))->setText(WidgetText(lines[i]));
     menu_.closeButton(0)->setFocus();
 }
 
@@ -194,9 +134,11 @@ void GameController::NameKeyPress(int code) {
     OpenPlayersForNameKey(g_);
     if (code == kEnterCode && pending_) {
         QLineEdit* box = menu_.nameBox();
-        WriteBestPlayer(g_, *pending_, ToWindows1251(box->text()));
+        // The box takes only characters the code page holds.
+        const std::optional<std::string> name = cp1251::fromUtf16(box->text().toStdU16String());
+        WriteBestPlayer(g_, *pending_, name.value_or(std::string()));
         pending_.reset();
-        view_.SetMessage("Выберете девушку"_cp, 24);
+        AskForPortrait(view_);
         box->clear();
         view_.SetPanelVisible(Panel::Frame3, false);
         box->setEnabled(false);

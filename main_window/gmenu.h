@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ enum class MenuCommand {
     finpl, rndpl, goods, exit, vyzspr, infprog
 };
 inline constexpr std::size_t kMenuCommandCount = std::size_t(MenuCommand::infprog) + 1;
+
+// The settings or music item a menu command stands for, if any.
+std::optional<MenuItem> itemOf(MenuCommand command);
 
 class LetterCell;
 class NameBox;

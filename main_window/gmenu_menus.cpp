@@ -82,6 +82,12 @@ void setItemChecked(QAction* action, bool checked) {
 
 }  // namespace
 
+std::optional<MenuItem> itemOf(MenuCommand command) {
+    for (const ItemCommand& row : kItemCommands)
+        if (row.command == command) return row.item;
+    return std::nullopt;
+}
+
 void GMenu::buildMenus() {
     std::vector<QMenu*> open;  // the menu at each depth
     for (const MenuRow& row : kMenuTree) {

@@ -3,6 +3,9 @@
 // twips within the control's container.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,9 +16,30 @@ inline constexpr int kCellCount = 14;
 inline constexpr int kKeyCount = 31;
 inline constexpr int kPortraitCount = 30;
 
+// The Windows-1251 capital on letter key i: the codes from 192 in order,
+// skipping 201 ("Й"), which has no key.
+constexpr std::uint8_t keyCode(int key) { return static_cast<std::uint8_t>(key <= 8 ? 192 + key : 193 + key); }
+// The key that carries a letter code, or -1 when no key does.
+constexpr int keyOfCode(std::uint8_t code) {
+    if (code < 192 || code == 201) return -1;
+    return code < 201 ? code - 192 : code - 193;
+}
+
 enum class Panel { Frame1, Frame2, Frame3, Frame4, Frame5 };
+inline constexpr std::size_t kPanelCount = std::size_t(Panel::Frame5) + 1;
 
 enum class MenuItem { daun, medim, yaman, vundr, citys, imena, strana, model, norma, strva, finpl, rndpl };
+inline constexpr std::size_t kMenuItemCount = std::size_t(MenuItem::rndpl) + 1;
+
+// The controls' names, in the order of their enums.
+namespace control_names {
+inline constexpr std::array<std::string_view, kPanelCount> panels{
+    "Frame1", "Frame2", "Frame3", "Frame4", "Frame5"};
+inline constexpr std::array<std::string_view, kMenuItemCount> menuItems{
+    "daun", "medim", "yaman", "vundr", "citys", "imena", "strana", "model", "norma", "strva", "finpl", "rndpl"};
+}  // namespace control_names
+constexpr std::string_view panelName(Panel panel) { return control_names::panels[std::size_t(panel)]; }
+constexpr std::string_view menuItemName(MenuItem item) { return control_names::menuItems[std::size_t(item)]; }
 
 class GameView {
 public:

@@ -4,6 +4,7 @@
 
 #include "rules/game_end.h"
 #include "rules/game_setup.h"
+#include "rules/player_input.h"
 #include "rules/settings_tables.h"
 #include "rules/word_play.h"
 
@@ -56,7 +57,7 @@ void ReturnToGallery(GameState& g, GameView& view) {
     view.SetPortraitsEnabled(true);
     view.SetCancelEnabled(false);
     view.SetContinueEnabled(false);
-    view.SetMessage("Выберете девушку"_cp, 24);
+    AskForPortrait(view);
     if (const DifficultyRow* row = findByCaption(kDifficulties, g.difficultyName)) g.triesPerWord = row->triesPerWord;
 }
 

@@ -1,6 +1,7 @@
 #include "rules/settings_choice.h"
 
 #include "rules/game_setup.h"
+#include "rules/player_input.h"
 #include "store/game_database.h"
 
 namespace pelkora {
@@ -42,7 +43,7 @@ void ChooseMode(GameState& g, GameView& view, const ModeRow& row) {
 
 void NewGame(GameState& g, GameView& view) {
     ResetGame(g, view);
-    view.SetMessage("Выберете девушку"_cp, 24);
+    AskForPortrait(view);
 }
 
 }  // namespace pelkora

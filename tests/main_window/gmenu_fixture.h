@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window/gmenu.h"
+#include "tests/support/qt_input.h"
 
 namespace pelkora::test {
 
@@ -29,12 +30,6 @@ protected:
     // Whatever the player's mouse would hit at a point of the client area.
     QWidget* hitAt(QPoint point) { return client()->childAt(point); }
 };
-
-// Types text as a keyboard would, character by character (also letters beyond Latin-1).
-inline void typeText(QWidget* widget, const QString& text) {
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
-}
 
 // True when the hit widget is the control or lies inside it.
 inline bool isWithin(QWidget* hit, QWidget* control) {

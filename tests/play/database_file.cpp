@@ -2,22 +2,19 @@
 
 #include <sqlite3.h>
 
-#include <memory>
-#include <string_view>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/cp1251.h"
+#include "platform/sqlite_handle.h"
+#include "tests/support/database_edits.h"
 
 namespace pelkora::test {
 
 namespace {
 
-struct CloseDatabase {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct Finalize {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using DatabaseHandle = std::unique_ptr<sqlite3, CloseDatabase>;
-using StatementHandle = std::unique_ptr<sqlite3_stmt, Finalize>;
+using DatabaseHandle = sqlite::ConnectionHandle;
+using sqlite::StatementHandle;
 
 DatabaseHandle Open(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
@@ -40,6 +37,11 @@ constexpr std::array<std::string_view, 8> kPlayersFields{
     "Intelektual", "Krutoy", "Student", "daun", "IntelektualBon", "KrutoyBon", "StudentBon", "DaunBon"};
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+void Execute(sqlite3* db, const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(std::string("cannot run ") + sql + ": " + sqlite3_errmsg(db));
+}
 
 std::string FieldList() {
     std::string list;
@@ -73,6 +75,8 @@ void WritePlayersFile(const std::filesystem::path& database, const std::vector<P
     std::vector<sqlite3_int64> rowids;
     while (sqlite3_step(ids.get()) == SQLITE_ROW) rowids.push_back(sqlite3_column_int64(ids.get(), 0));
     if (rowids.size() != rows.size()) throw std::runtime_error("Players holds another number of rows");
+    ids.reset();
+    Execute(db.get(), "BEGIN");  // one write to the file; a failure leaves it as it was
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t f = 0; f < kPlayersFields.size(); ++f) {
             StatementHandle update =
@@ -88,6 +92,7 @@ void WritePlayersFile(const std::filesystem::path& database, const std::vector<P
             if (sqlite3_step(update.get()) != SQLITE_DONE) throw std::runtime_error("cannot write Players");
         }
     }
+    Execute(db.get(), "COMMIT");
 }
 
 int CountRecords(const std::filesystem::path& database, const std::string& table) {
@@ -97,21 +102,15 @@ int CountRecords(const std::filesystem::path& database, const std::string& table
     return sqlite3_column_int(statement.get(), 0);
 }
 
-void EmptyTable(const std::filesystem::path& database, const std::string& table) {
-    DatabaseHandle db = Open(database);
-    StatementHandle statement = Prepare(db.get(), "DELETE FROM " + Quoted(table));
-    if (sqlite3_step(statement.get()) != SQLITE_DONE) throw std::runtime_error("cannot empty " + table);
-}
-
 void WriteWords(const std::filesystem::path& database, const std::string& table,
                 const std::vector<std::string>& words) {
-    EmptyTable(database, table);
-    DatabaseHandle db = Open(database);
+    std::vector<std::string> stored;
     for (const std::string& word : words) {
-        StatementHandle insert = Prepare(db.get(), "INSERT INTO " + Quoted(table) + " (Name) VALUES (?)");
-        sqlite3_bind_text(insert.get(), 1, word.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(insert.get()) != SQLITE_DONE) throw std::runtime_error("cannot write " + table);
+        std::optional<std::string> text = cp1251::fromUtf8(word);
+        if (!text) throw std::invalid_argument("not a word of the code page: " + word);
+        stored.push_back(std::move(*text));
     }
+    testing::WriteWords(database, table, std::vector<std::string_view>(stored.begin(), stored.end()));
 }
 
 }  // namespace pelkora::test

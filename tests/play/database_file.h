@@ -22,9 +22,6 @@ void WritePlayersFile(const std::filesystem::path& database, const std::vector<P
 // The number of records of a table.
 int CountRecords(const std::filesystem::path& database, const std::string& table);
 
-// Deletes every record of a table.
-void EmptyTable(const std::filesystem::path& database, const std::string& table);
-
 // Replaces the records of a word or working table by these words (UTF-8;
 // capitals and hyphens are their own stored form).
 void WriteWords(const std::filesystem::path& database, const std::string& table,

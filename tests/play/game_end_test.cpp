@@ -172,7 +172,7 @@ TEST_F(GameEndTest, CancelAnsweredYesWithARecordLeavesTheUnpressedKeysUnderTheNa
     ClickCancel();
     EXPECT_TRUE(Shown(Panel::Frame3));
     EXPECT_EQ(g.stage, Playing);
-    EXPECT_FALSE(menu.letterKey(KeyOf(kLetterK))->isEnabled());
+    EXPECT_FALSE(menu.letterKey(keyOfCode(kLetterK))->isEnabled());
     EXPECT_TRUE(menu.letterKey(0)->isEnabled());
     EXPECT_FALSE(menu.commandButton(0)->isEnabled());
     EXPECT_FALSE(menu.commandButton(1)->isEnabled());

@@ -6,6 +6,7 @@
 
 #include "platform/cp1251.h"
 #include "tests/play/play_fixture.h"
+#include "tests/support/qt_input.h"
 
 namespace pelkora::test {
 namespace {
@@ -160,11 +161,11 @@ TEST_F(LevelPlayTest, TheComputersKeyboardPressesNoLetterKey) {
     const std::uint8_t letter = WordLetters().front();
     const QString typed = QString::fromStdU16String(cp1251::toUtf16(std::string(1, char(letter))));
 
-    TypeText(&menu, typed + QStringLiteral("ЯЮЭ"));
-    QPushButton* key = menu.letterKey(KeyOf(letter));
+    typeText(&menu, typed + QStringLiteral("ЯЮЭ"));
+    QPushButton* key = menu.letterKey(keyOfCode(letter));
     key->setFocus();
-    TypeText(key, typed + QStringLiteral("ЯЮЭ"));
-    TypeText(menu.letterKey(30), typed);
+    typeText(key, typed + QStringLiteral("ЯЮЭ"));
+    typeText(menu.letterKey(30), typed);
 
     EXPECT_TRUE(AllKeysEnabled(true));
     EXPECT_EQ(Counter(0), tries);

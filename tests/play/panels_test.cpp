@@ -35,7 +35,7 @@ TEST_F(PanelsTest, TheSettingsAreLockedFromThePortraitClickUntilTheGameIsReset) 
 TEST_F(PanelsTest, AThemeItemRefillsOnlyAnEmptyWorkingTable) {
     const int names = CountRecords(database(), "WordName");
     ASSERT_GT(names, 0);
-    EmptyTable(database(), "WorkName");
+    folder.changeDatabase("DELETE FROM WorkName");
     WriteWords(database(), "WorkCity", {"КОТ"});
     const int countries = CountRecords(database(), "WorkStran");
     const auto players = ReadPlayersFile(database());
@@ -129,7 +129,7 @@ TEST_F(PanelsTest, BestPlayersDuringALevelLeavesTheLevelAsItWas) {
     for (int p = 0; p < 30; ++p) EXPECT_FALSE(PortraitEnabled(p)) << p;
     EXPECT_EQ(Counter(2), score);
     EXPECT_EQ(Counter(0), tries);
-    EXPECT_FALSE(menu.letterKey(KeyOf(202))->isEnabled());
+    EXPECT_FALSE(menu.letterKey(keyOfCode(202))->isEnabled());
     EXPECT_TRUE(menu.letterKey(0)->isEnabled());
     ClickKey(206);  // "О"
     EXPECT_EQ(Counter(2), score + 10);

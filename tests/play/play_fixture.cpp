@@ -13,6 +13,7 @@
 
 #include "platform/cp1251.h"
 #include "rules/game_setup.h"
+#include "tests/support/qt_input.h"
 
 namespace pelkora::test {
 
@@ -23,17 +24,6 @@ constexpr QRgb kFaceDown = qRgb(0xC0, 0xFF, 0xFF);  // the cells' own back colou
 bool IsKeyLetter(std::uint8_t code) { return code >= 192 && code <= 223; }
 
 }  // namespace
-
-int KeyOf(std::uint8_t code) {
-    if (code <= 200) return code - 192;
-    if (code == 201) return 8;
-    return code - 193;
-}
-
-void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
-}
 
 PlayTest::PlayTest() {
     SetStartValues(g);
@@ -59,7 +49,7 @@ void PlayTest::Choose(MenuCommand command) { menu.menuAction(command)->trigger()
 
 void PlayTest::PressShortcut(int key) { QTest::keyClick(&menu, Qt::Key(key)); }
 
-void PlayTest::TypeName(const QString& text) { TypeText(menu.nameBox(), text); }
+void PlayTest::TypeName(const QString& text) { typeText(menu.nameBox(), text); }
 
 void PlayTest::PressEnterInName() { QTest::keyClick(menu.nameBox(), Qt::Key_Return); }
 
@@ -132,7 +122,7 @@ void PlayTest::SolveWord() {
         const int tries = Counter(0);
         const int score = Counter(2);
         ClickKey(code);
-        EXPECT_FALSE(menu.letterKey(KeyOf(code))->isEnabled());
+        EXPECT_FALSE(menu.letterKey(keyOfCode(code))->isEnabled());
         // After the level's last word the tries are paid out; the caller checks that.
         if (g.stage != WordSolved) {
             EXPECT_EQ(Counter(2), score + matches * g.pointsPerLetter);
@@ -152,7 +142,7 @@ void PlayTest::LoseByMisses() {
     const std::vector<std::uint8_t> letters = WordLetters();
     for (std::uint8_t code = 223; code >= 192 && Shown(Panel::Frame2); --code) {
         if (code == 201 || std::find(letters.begin(), letters.end(), code) != letters.end()) continue;
-        if (!menu.letterKey(KeyOf(code))->isEnabled()) continue;
+        if (!menu.letterKey(keyOfCode(code))->isEnabled()) continue;
         ClickKey(code);
     }
     ASSERT_FALSE(Shown(Panel::Frame2)) << "the tries did not run out";

@@ -33,12 +33,6 @@ public:
     int asked = 0;
 };
 
-// The key index of a letter code; "Й" is played with "И".
-int KeyOf(std::uint8_t code);
-
-// Types the text into the widget one key at a time, any alphabet.
-void TypeText(QWidget* widget, const QString& text);
-
 class PlayTest : public ::testing::Test {
 protected:
     PlayTest();
@@ -50,7 +44,7 @@ protected:
     void Click(QWidget* widget);
     void ClickPortrait(int portrait) { Click(menu.portrait(portrait)); }
     void DoubleClickPortrait(int portrait);
-    void ClickKey(std::uint8_t code) { Click(menu.letterKey(KeyOf(code))); }
+    void ClickKey(std::uint8_t code) { Click(menu.letterKey(keyOfCode(code))); }
     void ClickContinue() { Click(menu.commandButton(1)); }
     void ClickCancel() { Click(menu.commandButton(0)); }
     void ClickPicture(int level) { Click(pictures.picture(level)); }

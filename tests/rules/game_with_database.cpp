@@ -5,11 +5,13 @@
 
 #include "platform/record_set.h"
 #include "rules/game_setup.h"
+#include "tests/support/database_edits.h"
 
 namespace pelkora::test {
 
 namespace {
-std::shared_ptr<Database> OpenCopy() { return Database::open(std::filesystem::current_path() / "pelbase.mdb"); }
+std::filesystem::path CopyPath() { return std::filesystem::current_path() / "pelbase.mdb"; }
+std::shared_ptr<Database> OpenCopy() { return Database::open(CopyPath()); }
 }  // namespace
 
 std::vector<FieldValue> ReadNames(std::string_view table) {
@@ -21,29 +23,16 @@ std::vector<FieldValue> ReadNames(std::string_view table) {
 }
 
 void WriteNames(std::string_view table, const std::vector<FieldValue>& names) {
-    auto database = OpenCopy();
-    Transaction transaction(*database);  // one write to the file, not one per record
-    auto records = database->openRecordset(table);
-    for (int left = records->recordCount(); left > 0; --left) {
-        records->moveFirst();
-        records->deleteCurrent();
-    }
-    for (const FieldValue& name : names) {
-        records->addNew();
-        records->setField("Name", name);
-        records->update();
-    }
-    transaction.commit();
+    testing::WriteNames(CopyPath(), table, names);
 }
 
 void WriteWords(std::string_view table, const std::vector<std::string_view>& words) {
-    std::vector<FieldValue> names;
-    for (std::string_view word : words) names.emplace_back(std::string(word));
-    WriteNames(table, names);
+    testing::WriteWords(CopyPath(), table, words);
 }
 
 void WriteScores(int scoreColumn, const std::array<FieldValue, 3>& rows) {
     auto database = OpenCopy();
+    Transaction transaction(*database);
     auto players = database->openRecordset("Players");
     for (const FieldValue& value : rows) {
         players->edit();
@@ -51,6 +40,7 @@ void WriteScores(int scoreColumn, const std::array<FieldValue, 3>& rows) {
         players->update();
         players->moveNext();
     }
+    transaction.commit();
 }
 
 GameWithDatabase::GameWithDatabase() { SetStartValues(g); }

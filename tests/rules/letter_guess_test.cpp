@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GuessLetter, AWordWithYoOrLowerCaseCanNeverBeSolved) {
     for (std::string_view word : {"ЁЖ"_cp, "Ёж"_cp, "ДОм"_cp}) {
         WordInPlay w(word, 60, 1);
-        for (int key = 0; key < kKeyCount; ++key) w.player.PressKey(test::LetterOfKey(key));
+        for (int key = 0; key < kKeyCount; ++key) w.player.PressKey(keyCode(key));
         EXPECT_FALSE(w.view.continueEnabled) << cp1251::toUtf8(word);
         EXPECT_EQ(w.g.wordsLeft, 1);
         EXPECT_LT(w.g.lettersShown, w.g.wordLength);

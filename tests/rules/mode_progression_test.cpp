@@ -7,7 +7,7 @@
 #include "platform/cp1251.h"
 #include "rules/game_end.h"
 #include "rules/game_setup.h"
-#include "rules/level_stages.h"
+#include "rules/player_input.h"
 #include "rules/settings_tables.h"
 #include "tests/support/recording_game_view.h"
 
@@ -97,11 +97,7 @@ struct LevelJustWon {
         view.clearLog();
     }
 
-    void Continue() {
-        view.SetKeysEnabled(true);
-        g.stage += 1;
-        RunRoundStage(g, view, pictures);
-    }
+    void Continue() { ContinueRound(g, view, pictures); }
 };
 
 TEST(RunRoundStage, LevelDoneShowsThePictureAndTheCongratulation) {

@@ -10,18 +10,12 @@
 
 namespace pelkora::test {
 
-// The key index of a letter code: "А".."И" are keys 0..8, "К".."Я" keys 9..30.
-int KeyOf(std::uint8_t letterCode);
-// The letter code of key index i.
-std::uint8_t LetterOfKey(int key);
-
 struct Player {
     GameState& g;
     RecordingGameView& view;
     RecordingPictureView& pictures;
 
     void ClickPortrait(int portrait);
-    void DoubleClickPortrait(int portrait);  // the click, then the double click
     void PressContinue();
     void PressKey(std::uint8_t letterCode);
     void CancelYes();
@@ -32,9 +26,6 @@ struct Player {
     int SolveWord();
     // Presses keys whose letters the word does not hold until the game is lost.
     void LoseByMisses();
-    // From the gallery: selects the level, plays all its words, closes the
-    // picture and returns to the gallery.
-    void PlayLevel(int portrait);
 };
 
 }  // namespace pelkora::test

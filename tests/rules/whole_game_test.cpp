@@ -265,7 +265,7 @@ TEST_F(CancelTest, DuringAWordWithARecordOpensTheNameEntryAndLeavesTheWordInPlay
     EXPECT_FALSE(view.continueEnabled);
     EXPECT_EQ(g.stage, Playing);
     EXPECT_EQ(g.score, pressedScore);
-    EXPECT_FALSE(view.keyEnabled[test::KeyOf(first)]);
+    EXPECT_FALSE(view.keyEnabled[keyOfCode(first)]);
     int enabledKeys = 0;
     for (bool enabled : view.keyEnabled) enabledKeys += enabled;
     EXPECT_EQ(enabledKeys, kKeyCount - 1) << "the keys not yet pressed stay enabled";

@@ -8,18 +8,11 @@ namespace pelkora {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kPanelNames{"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"};
-constexpr std::array<std::string_view, kMenuItemCount> kMenuItemNames{
-    "daun", "medim", "yaman", "vundr", "citys", "imena", "strana", "model", "norma", "strva", "finpl", "rndpl"};
-
 std::string flag(bool value) { return value ? "true" : "false"; }
 
 std::string text(std::string_view cp1251Text) { return cp1251::toUtf8(cp1251Text); }
 
 }  // namespace
-
-std::string_view panelName(Panel panel) { return kPanelNames[static_cast<int>(panel)]; }
-std::string_view menuItemName(MenuItem item) { return kMenuItemNames[static_cast<int>(item)]; }
 
 RecordingGameView::RecordingGameView() {
     // The main window as it stands when loaded.
@@ -122,8 +115,6 @@ void RecordingGameView::SetMessage(std::string_view value, int fontSize) {
 
 void RecordingGameView::OpenNameEntry(int number) {
     panelVisible[static_cast<int>(Panel::Frame3)] = true;
-    nameBoxEnabled = true;
-    nameBoxFocused = true;
     nameScore = std::to_string(number);
     record("OpenNameEntry(" + nameScore + ")");
 }

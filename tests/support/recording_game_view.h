@@ -12,12 +12,6 @@
 
 namespace pelkora {
 
-inline constexpr int kMenuItemCount = 12;  // the items of MenuItem
-
-// Names as the log writes them.
-std::string_view panelName(Panel panel);
-std::string_view menuItemName(MenuItem item);
-
 struct RecordedCell {
     std::string text;  // Windows-1251, exactly as last set
     bool faceUp = false;
@@ -66,7 +60,7 @@ public:
     std::string wordsLeft = "0";  // Label3(1)
     std::string score = "0";      // Label3(2)
     std::array<std::string, 3> settings;  // Label5(3..5): mode, difficulty, theme
-    std::array<bool, 5> panelVisible{};    // Frame1..Frame5
+    std::array<bool, kPanelCount> panelVisible{};  // Frame1..Frame5
     std::array<bool, kKeyCount> keyEnabled{};
     bool cancelEnabled = false;
     bool continueEnabled = false;
@@ -75,8 +69,6 @@ public:
     std::array<bool, kPortraitCount> portraitRaised{};
     std::string message;
     int messageFontSize = 24;
-    bool nameBoxEnabled = false;
-    bool nameBoxFocused = false;
     std::string nameScore;  // Label6
     std::array<bool, 3> settingsMenusEnabled{};  // skill, temas, rezim
     std::array<bool, kMenuItemCount> menuChecked{};

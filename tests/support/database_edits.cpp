@@ -1,0 +1,32 @@
+#include "tests/support/database_edits.h"
+
+#include <string>
+
+#include "platform/record_set.h"
+
+namespace pelkora::testing {
+
+void WriteNames(const std::filesystem::path& database, std::string_view table, const std::vector<FieldValue>& names) {
+    auto file = Database::open(database);
+    Transaction transaction(*file);  // one write to the file, not one per record
+    auto records = file->openRecordset(table);
+    for (int left = records->recordCount(); left > 0; --left) {
+        records->moveFirst();
+        records->deleteCurrent();
+    }
+    for (const FieldValue& name : names) {
+        records->addNew();
+        records->setField("Name", name);
+        records->update();
+    }
+    transaction.commit();
+}
+
+void WriteWords(const std::filesystem::path& database, std::string_view table,
+                const std::vector<std::string_view>& words) {
+    std::vector<FieldValue> names;
+    for (std::string_view word : words) names.emplace_back(std::string(word));
+    WriteNames(database, table, names);
+}
+
+}  // namespace pelkora::testing
