@@ -1,5 +1,9 @@
 #include "main_window/design_look.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <array>
@@ -24,6 +28,12 @@ constexpr std::array<SystemColourRow, 5> kSystemColours{{
     {0x12, QPalette::ButtonText},  // button text
 }};
 
+void setRoleColour(QWidget& widget, Colour colour, QPalette::ColorRole role) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, toQColor(colour, palette));
+    widget.setPalette(palette);
+}
+
 }  // namespace
 
 QRect toPixels(const TwipRect& place) {
@@ -41,23 +51,49 @@ QColor toQColor(Colour colour, const QPalette& palette) {
 
 int pointsToPixels(double points) { return int(std::lround(points * 96.0 / 72.0)); }
 
-QFont toQFont(const FontSpec& spec) {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::Monospace);
+QFont toQFont(const FontSpec& spec, const QString& family) {
+    QFont font(family);
     font.setPixelSize(pointsToPixels(spec.points));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     return font;
 }
 
+QFont toQFont(const FontSpec& spec) {
+    QFont font = toQFont(spec, QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+void setForeColour(QWidget& widget, Colour fore, QPalette::ColorRole role) { setRoleColour(widget, fore, role); }
+
+void setBackColour(QWidget& widget, Colour back, QPalette::ColorRole role) {
+    setRoleColour(widget, back, role);
+    widget.setAutoFillBackground(role == QPalette::Window);
+}
+
 void applyColours(QWidget& widget, Colour fore, Colour back, QPalette::ColorRole foreRole,
                   QPalette::ColorRole backRole) {
-    QPalette palette = widget.palette();
-    // Every colour group, so a disabled or inactive control keeps the design's colours.
-    palette.setColor(foreRole, toQColor(fore, palette));
-    if (back != colour::transparent) palette.setColor(backRole, toQColor(back, palette));
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(back != colour::transparent && backRole == QPalette::Window);
+    setForeColour(widget, fore, foreRole);
+    if (back == colour::transparent)
+        widget.setAutoFillBackground(false);
+    else
+        setBackColour(widget, back, backRole);
+}
+
+QLabel* makeLabel(QWidget* parent, const QRect& place, const QFont& font) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(place);
+    label->setFont(font);
+    return label;
+}
+
+void centreOnScreen(QWidget& window) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), screen->availableGeometry()));
 }
 
 }  // namespace pelkora::design

@@ -2,15 +2,12 @@
 
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include "main_window/design_geometry.h"
 #include "main_window/design_look.h"
@@ -43,10 +40,7 @@ GMenu::GMenu(QWidget* parent) : QMainWindow(parent, kWindowFlags) {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFont(design::toQFont(design::font::window));
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, design::toQColor(design::colour::buttonFace, palette));
-    client->setPalette(palette);
-    client->setAutoFillBackground(true);
+    design::setBackColour(*client, design::colour::buttonFace);
     setCentralWidget(client);
 
     buildMenus();
@@ -63,9 +57,7 @@ GMenu::GMenu(QWidget* parent) : QMainWindow(parent, kWindowFlags) {
     int menuHeight = menuBar()->heightForWidth(clientSize.width());
     if (menuHeight < 0) menuHeight = menuBar()->sizeHint().height();
     resize(clientSize.width(), clientSize.height() + menuHeight);
-    // Centred by its inner geometry: the frame's size is known only once shown.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    design::centreOnScreen(*this);
 }
 
 GMenu::~GMenu() = default;

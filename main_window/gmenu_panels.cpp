@@ -20,13 +20,8 @@ namespace {
 
 constexpr std::array<const char*, 5> kPanelNames{"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"};
 
-// Every label shows plain text: names and messages are data, never markup.
 QLabel* makeLabel(const design::LabelRow& row, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(design::toPixels(row.place));
-    label->setFont(design::toQFont(row.font));
+    QLabel* label = design::makeLabel(parent, design::toPixels(row.place), design::toQFont(row.font));
     design::applyColours(*label, row.fore, row.back, QPalette::WindowText, QPalette::Window);
     label->setText(design::text(row.text));
     return label;

@@ -13,23 +13,13 @@
 
 namespace pelkora {
 
-namespace {
-
-void setTextColour(QWidget& widget, design::Colour colour) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, design::toQColor(colour, palette));
-    widget.setPalette(palette);
-}
-
-}  // namespace
-
 void GMenu::SetCellText(int cell, std::string_view text) { cells_.at(std::size_t(cell))->setGameText(text); }
 
 std::string GMenu::CellText(int cell) const { return cells_.at(std::size_t(cell))->gameText(); }
 
 void GMenu::SetCellFaceUp(int cell, bool faceUp) {
     // Face down the letter is drawn in the cell's own back colour.
-    setTextColour(*cells_.at(std::size_t(cell)), faceUp ? design::colour::windowText : design::colour::lightCyan);
+    design::setForeColour(*cells_.at(std::size_t(cell)), faceUp ? design::colour::windowText : design::colour::lightCyan);
 }
 
 void GMenu::PlaceCell(int cell, int left, int top) {

@@ -6,20 +6,20 @@
 #include <QIcon>
 #include <QScreen>
 
-#include "windows/design_units.h"
+#include "main_window/design_look.h"
 #include "windows/picture_box.h"
 
 namespace pelkora {
 
 GIrls::GIrls(GameView& mainWindow) : mainWindow_(mainWindow) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    resize(TwipsToPixels(45), TwipsToPixels(90));
+    resize(design::toPixels(45), design::toPixels(90));
     // The hot spot is the fingertip of the pointing hand.
     setCursor(QCursor(QIcon(QStringLiteral(":/pelkora/pointer.ico")).pixmap(32, 32), 10, 1));
     for (int i = 0; i < kPortraitCount; ++i) {
         auto* box = new PictureBox(this, QStringLiteral(":/pelkora/pictures/%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
                                    [this] { PictureClick(); });
-        box->setGeometry(TwipsRect(0, 0, 15, 15));
+        box->setGeometry(design::toPixels(design::TwipRect{0, 0, 15, 15}));
         boxes_[i] = box;
     }
 }

@@ -5,23 +5,29 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 
+#include "main_window/design_look.h"
+#include "main_window/widget_text.h"
 #include "pelkora_version.h"
 #include "platform/cp1251.h"
 #include "store/program_files.h"
-#include "windows/design_units.h"
-#include "main_window/widget_text.h"
 
 namespace pelkora {
 namespace {
 
-constexpr unsigned kDarkBlue = 0x00C00000;
+using design::toPixels;
+
+// The splash's own fonts: the name in the main window's Courier New, the lines in Arial.
+constexpr design::FontSpec kNameFont{45.75, true, false};
+constexpr design::FontSpec kLineFont{8.25, false, false};
+constexpr design::FontSpec kCopyrightFont{6.75, false, false};
+constexpr design::FontSpec kNoteFont{9.75, false, false};
+
+QFont arial(const design::FontSpec& spec) { return design::toQFont(spec, QStringLiteral("Arial")); }
 
 // The three etched separators: a thin dark line with a wider light one just below.
 struct Separator {
@@ -31,15 +37,6 @@ struct Separator {
 constexpr std::array<Separator, 3> kSeparators{{{945, 960}, {1905, 1920}, {2385, 2400}}};
 constexpr int kLineLeft = 120;
 constexpr int kLineRight = 4440;
-
-QLabel* MakeLabel(QWidget* parent, const QRect& place, const QFont& font) {
-    auto* label = new QLabel(parent);
-    label->setGeometry(place);
-    label->setFont(font);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    return label;
-}
 
 // At the design's size the name is wider than its label and would lose its
 // last letters; it is made just small enough to be read whole.
@@ -55,52 +52,42 @@ void FitToWidth(QLabel* label) {
     label->setFont(font);
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 }  // namespace
 
 OProg::OProg(OProgOwner& owner) : owner_(owner) {
     setWindowTitle(QString::fromUtf8("О программе"));
     // A title bar with neither system menu nor any button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(TwipsToPixels(4560), TwipsToPixels(2985));
-    setFont(DesignFont(QStringLiteral("Courier New"), 8.25));
+    setFixedSize(toPixels(4560), toPixels(2985));
+    setFont(design::toQFont(design::font::window));
 
-    label2_ = MakeLabel(this, TwipsRect(960, 0, 3435, 855), DesignFont(QStringLiteral("Courier New"), 45.75, true));
+    label2_ = design::makeLabel(this, toPixels({960, 0, 3435, 855}), design::toQFont(kNameFont));
     label2_->setText(QStringLiteral("PELKORA"));
     FitToWidth(label2_);
-    SetTextColour(label2_, DesignColour(kDarkBlue));
+    design::setForeColour(*label2_, design::colour::darkBlue);
 
     image1_ = new QLabel(this);
-    image1_->setGeometry(TwipsRect(240, 240, 525, 525));
+    image1_->setGeometry(toPixels({240, 240, 525, 525}));
     image1_->setFrameShape(QFrame::Box);
     image1_->setFrameShadow(QFrame::Plain);
     image1_->setLineWidth(1);
     image1_->setScaledContents(true);
     image1_->setPixmap(QPixmap(QStringLiteral(":/pelkora/icon.ico")));
 
-    versionLine_ = MakeLabel(this, TwipsRect(120, 1080, 4305, 210), DesignFont(QStringLiteral("Arial"), 8.25));
-    copyright_ = MakeLabel(this, TwipsRect(135, 2055, 4305, 210), DesignFont(QStringLiteral("Arial"), 6.75));
+    versionLine_ = design::makeLabel(this, toPixels({120, 1080, 4305, 210}), arial(kLineFont));
+    copyright_ = design::makeLabel(this, toPixels({135, 2055, 4305, 210}), arial(kCopyrightFont));
 
-    note_ = MakeLabel(this, TwipsRect(120, 2490, 4305, 450), DesignFont(QStringLiteral("Arial"), 9.75));
-    SetTextColour(note_, DesignColour(kDarkBlue));
+    note_ = design::makeLabel(this, toPixels({120, 2490, 4305, 450}), arial(kNoteFont));
+    design::setForeColour(*note_, design::colour::darkBlue);
     note_->hide();
 
     command1_ = new QPushButton(QStringLiteral("OK"), this);
-    command1_->setGeometry(TwipsRect(3480, 2520, 975, 375));
-    command1_->setFont(DesignFont(QStringLiteral("Arial"), 8.25));
+    command1_->setGeometry(toPixels({3480, 2520, 975, 375}));
+    command1_->setFont(arial(kLineFont));
     command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, [this] { OkClick(); });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    design::centreOnScreen(*this);
 
     LoadHandler();
 }
@@ -126,13 +113,13 @@ void OProg::UnloadHandler() {
 
 void OProg::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const int left = TwipsToPixels(kLineLeft);
-    const int right = TwipsToPixels(kLineRight);
+    const int left = toPixels(kLineLeft);
+    const int right = toPixels(kLineRight);
     for (const Separator& line : kSeparators) {
         painter.setPen(QPen(palette().color(QPalette::Mid), 1));
-        painter.drawLine(left, TwipsToPixels(line.darkY), right, TwipsToPixels(line.darkY));
+        painter.drawLine(left, toPixels(line.darkY), right, toPixels(line.darkY));
         painter.setPen(QPen(palette().color(QPalette::Base), 1));
-        const int y = TwipsToPixels(line.lightY);
+        const int y = toPixels(line.lightY);
         painter.drawLine(left, y, right, y);
         painter.drawLine(left, y + 1, right, y + 1);
     }
