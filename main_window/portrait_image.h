@@ -17,7 +17,6 @@ public:
     PortraitImage(QString pictureFile, QWidget* parent);
 
     void setRaised(bool raised);
-    bool isRaised() const { return raised_; }
 
 signals:
     // A double click arrives as clicked() on the first release, then doubleClicked().

@@ -11,14 +11,17 @@
 
 namespace pelkora {
 
+QString GirlPictureFile(int level) {
+    return QStringLiteral(":/pelkora/pictures/%1.jpg").arg(level, 2, 10, QLatin1Char('0'));
+}
+
 GIrls::GIrls(GameView& mainWindow) : mainWindow_(mainWindow) {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     resize(design::toPixels(45), design::toPixels(90));
     // The hot spot is the fingertip of the pointing hand.
     setCursor(QCursor(QIcon(QStringLiteral(":/pelkora/pointer.ico")).pixmap(32, 32), 10, 1));
     for (int i = 0; i < kPortraitCount; ++i) {
-        auto* box = new PictureBox(this, QStringLiteral(":/pelkora/pictures/%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
-                                   [this] { PictureClick(); });
+        auto* box = new PictureBox(this, GirlPictureFile(i), [this] { PictureClick(); });
         box->setGeometry(design::toPixels(design::TwipRect{0, 0, 15, 15}));
         boxes_[i] = box;
     }

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include <QString>
 #include <QWidget>
 
 #include "rules/game_view.h"
@@ -10,6 +11,9 @@
 namespace pelkora {
 
 class PictureBox;
+
+// The resource holding the full-size picture of a level.
+QString GirlPictureFile(int level);
 
 class GIrls : public QWidget, public GirlPictureView {
 public:

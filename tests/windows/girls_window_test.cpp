@@ -14,9 +14,7 @@
 namespace pelkora {
 namespace {
 
-QSize PictureSize(int level) {
-    return QImageReader(QStringLiteral(":/pelkora/pictures/%1.jpg").arg(level, 2, 10, QLatin1Char('0'))).size();
-}
+QSize PictureSize(int level) { return QImageReader(GirlPictureFile(level)).size(); }
 
 QPoint ScreenCorner() { return QGuiApplication::primaryScreen()->geometry().topLeft(); }
 
