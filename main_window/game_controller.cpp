@@ -22,7 +22,6 @@ namespace pelkora {
 namespace {
 
 constexpr int kEnterCode = 13;
-constexpr int kNoRecordRow = 4;
 
 // The question box offers Yes and No alone: Escape and the title bar's close
 // button do nothing.
@@ -142,7 +141,7 @@ void GameController::NameKeyPress(int code) {
         box->clear();
         view_.SetPanelVisible(Panel::Frame3, false);
         box->setEnabled(false);
-        g_.recordPosition = kNoRecordRow;
+        g_.recordPosition = GameState::kNoRecordRow;
         ResetGame(g_, view_);
         ShowBestPlayers();
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/cp1251.h"
 #include "rules/game_end.h"
 #include "rules/game_setup.h"
 #include "rules/player_input.h"
@@ -11,8 +12,6 @@
 namespace pelkora {
 
 namespace {
-
-constexpr std::string_view kLineBreak = "\r\n";
 
 void WordStep(GameState& g, GameView& view) {
     view.SetContinueEnabled(false);
