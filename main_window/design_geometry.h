@@ -178,7 +178,6 @@ constexpr TwipRect keyPlace(int i) {
         if (i >= row.first && i <= row.last) return {row.left + 360 * (i - row.first), row.top, 375, 375};
     return {};
 }
-using pelkora::keyCode;
 
 // Cancel (0) and continue (1).
 struct PictureButtonRow {

@@ -18,8 +18,6 @@ namespace pelkora {
 
 namespace {
 
-constexpr std::array<const char*, 5> kPanelNames{"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"};
-
 QLabel* makeLabel(const design::LabelRow& row, QWidget* parent) {
     QLabel* label = design::makeLabel(parent, design::toPixels(row.place), design::toQFont(row.font));
     design::applyColours(*label, row.fore, row.back, QPalette::WindowText, QPalette::Window);
@@ -35,7 +33,7 @@ void addShapesAndHeadings(Panel panel, QFrame* frame) {
         if (row.panel == panel) makeLabel(row, frame);
 }
 
-QString keyCaption(int i) { return QString(QChar(char16_t(cp1251::toUnicode(design::keyCode(i))))); }
+QString keyCaption(int i) { return QString(QChar(char16_t(cp1251::toUnicode(keyCode(i))))); }
 
 }  // namespace
 
@@ -85,7 +83,8 @@ void GMenu::buildPictureButtons(QWidget* client) {
 void GMenu::buildPanels(QWidget* client) {
     for (const design::PanelRow& row : design::kPanels) {
         auto* panel = new QFrame(client);
-        panel->setObjectName(QString::fromLatin1(kPanelNames[std::size_t(row.panel)]));
+        const std::string_view name = panelName(row.panel);
+        panel->setObjectName(QString::fromLatin1(name.data(), qsizetype(name.size())));
         panel->setGeometry(design::toPixels(row.place));
         panel->setAutoFillBackground(true);  // a panel hides what lies under it
         if (row.etchedBorder) panel->setFrameStyle(QFrame::Box | QFrame::Sunken);

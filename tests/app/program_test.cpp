@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "windows/girls_window.h"
 
 #include <memory>
 #include <string>
@@ -306,7 +307,7 @@ protected:
     }
 
     static QSize PictureSize(int level) {
-        return QImageReader(QStringLiteral(":/pelkora/pictures/%1.jpg").arg(level, 2, 10, QLatin1Char('0'))).size();
+        return QImageReader(GirlPictureFile(level)).size();
     }
 };
 
