@@ -15,10 +15,6 @@
 #include "main_window/name_box.h"
 #include "main_window/portrait_image.h"
 
-// The pictures are compiled into a static library; a reference keeps the
-// linker from dropping them.
-static void loadPictureResources() { Q_INIT_RESOURCE(pelkora_pictures); }
-
 namespace pelkora {
 
 namespace {
@@ -31,7 +27,6 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | 
 }  // namespace
 
 GMenu::GMenu(QWidget* parent) : QMainWindow(parent, kWindowFlags) {
-    loadPictureResources();
     setWindowTitle(QStringLiteral("Pelkora"));
     setWindowIcon(QIcon(QStringLiteral(":/pelkora/icon.ico")));
 

@@ -10,5 +10,6 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 jobs=$(nproc)
 bash scripts/build.sh build-sanitize -DPELKORA_SANITIZE=ON -DPELKORA_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
-bash scripts/build.sh build
+# The normal build also checks that the picture generator still draws the committed assets.
+bash scripts/build.sh build -DPELKORA_PICTURE_GENERATOR=ON
 cd build && ctest --output-on-failure -j "$jobs"
