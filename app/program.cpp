@@ -45,8 +45,8 @@ bool Program::Start() {
         question_ = ownQuestion_.get();
     }
     music_ = std::make_unique<MusicControl>(g_, *gmenu_, player_);
-    controller_ = std::make_unique<GameController>(g_, *gmenu_, static_cast<GirlPictureView&>(*this), *question_);
-    connect(gmenu_, &GMenu::menuCommand, this, [this](MenuCommand command) { MenuChoice(command); });
+    controller_ = std::make_unique<GameController>(g_, *gmenu_, static_cast<GirlPictureView&>(*this), *question_,
+                                                   static_cast<ProgramCommands&>(*this));
     connect(gmenu_, &GMenu::closeRequested, this, [this] { UnloadGMenu(); });
     return GMenuLoad();
 }
@@ -60,24 +60,19 @@ bool Program::GMenuLoad() {
         return false;
     }
     LoadHelpText(g_, *gmenu_);
-    // The word-table check has moved these on; a game starts on the first theme.
-    g_.workTable = kThemes[0].workTable;
-    g_.wordTable = kThemes[0].wordTable;
+    // The word-table check has moved these on; a game starts on the start theme.
+    g_.workTable = kStartTheme.workTable;
+    g_.wordTable = kStartTheme.wordTable;
     music_->StartFirstTrack();
     musicStarted_ = true;
     ShowOProg();
     return true;
 }
 
-void Program::MenuChoice(MenuCommand command) {
-    switch (command) {
-        case MenuCommand::exit: UnloadGMenu(); return;
-        case MenuCommand::infprog: ShowOProg(); return;
-        case MenuCommand::rndpl: music_->Stop(); return;
-        case MenuCommand::finpl: music_->Play(); return;
-        default: return;  // the game controller takes the others
-    }
-}
+void Program::PlayMusic() { music_->Play(); }
+void Program::StopMusic() { music_->Stop(); }
+void Program::ShowAbout() { ShowOProg(); }
+void Program::Exit() { UnloadGMenu(); }
 
 void Program::UnloadGMenu() {
     if (gmenu_ == nullptr || unloadingGMenu_) return;

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include "app/critical_message.h"
+#include "main_window/game_controller.h"
 #include "main_window/gmenu.h"
 #include "rules/game_state.h"
 #include "rules/game_view.h"
@@ -17,8 +18,6 @@
 
 namespace pelkora {
 
-class CancelQuestion;
-class GameController;
 class MusicControl;
 class MusicPlayer;
 
@@ -26,7 +25,11 @@ class MusicPlayer;
 // told why, and nothing else ran.
 inline constexpr int kExitStartupFailed = 2;
 
-class Program : public QObject, private OProgOwner, private StartupMessages, private GirlPictureView {
+class Program : public QObject,
+                private OProgOwner,
+                private StartupMessages,
+                private GirlPictureView,
+                private ProgramCommands {
     Q_OBJECT
 public:
     // question: the cancel button's question; the message box when none is given.
@@ -53,7 +56,6 @@ private:
     bool GMenuLoad();
     void GMenuUnloadHandler();
     void UnloadGMenu();
-    void MenuChoice(MenuCommand command);
 
     void LoadOProg();
     void ShowOProg();
@@ -67,6 +69,11 @@ private:
     void ShowStartupFailure(std::string_view text) override;
     // GirlPictureView: the picture window, loaded first if it is not.
     void ShowGirlPicture(int level) override;
+    // ProgramCommands
+    void PlayMusic() override;
+    void StopMusic() override;
+    void ShowAbout() override;
+    void Exit() override;
 
     GameState g_;
     MusicPlayer& player_;

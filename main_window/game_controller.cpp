@@ -58,14 +58,20 @@ void GameController::EntryWatch::OpenNameEntry(int score) {
 }
 
 GameController::GameController(GameState& g, GMenu& menu, GirlPictureView& pictures, CancelQuestion& question,
-                               QObject* parent)
-    : QObject(parent), g_(g), menu_(menu), pictures_(pictures), question_(question), view_(g, menu, pending_) {
+                               ProgramCommands& program, QObject* parent)
+    : QObject(parent),
+      g_(g),
+      menu_(menu),
+      pictures_(pictures),
+      question_(question),
+      program_(program),
+      view_(g, menu, pending_) {
     connect(&menu, &GMenu::portraitClicked, this, [this](int index) { PortraitClick(index); });
     connect(&menu, &GMenu::portraitDoubleClicked, this, [this](int) { PortraitDoubleClick(); });
     connect(&menu, &GMenu::letterKeyClicked, this, [this](int index) { LetterKeyClick(index); });
     connect(&menu, &GMenu::commandButtonClicked, this, [this](int index) { CommandButtonClick(index); });
     connect(&menu, &GMenu::closeButtonClicked, this, [this](int) { ClosePanels(); });
-    connect(&menu, &GMenu::menuCommand, this, [this](MenuCommand command) { MenuChoice(command); });
+    connect(&menu, &GMenu::menuCommand, this, [this](MenuItem item) { MenuChoice(item); });
     connect(&menu, &GMenu::nameKeyPressed, this, [this](int code) { NameKeyPress(code); });
 }
 
@@ -89,19 +95,20 @@ void GameController::CommandButtonClick(int index) {
     }
 }
 
-void GameController::MenuChoice(MenuCommand command) {
-    switch (command) {
-        case MenuCommand::newgame: NewGame(g_, view_); return;
-        case MenuCommand::goods: ShowBestPlayers(); return;
-        case MenuCommand::vyzspr: ShowHelp(); return;
+void GameController::MenuChoice(MenuItem item) {
+    switch (item) {
+        case MenuItem::newgame: NewGame(g_, view_); return;
+        case MenuItem::goods: ShowBestPlayers(); return;
+        case MenuItem::vyzspr: ShowHelp(); return;
+        case MenuItem::finpl: program_.PlayMusic(); return;
+        case MenuItem::rndpl: program_.StopMusic(); return;
+        case MenuItem::infprog: program_.ShowAbout(); return;
+        case MenuItem::exit: program_.Exit(); return;
         default: break;
     }
-    // The music, the about box and the exit are handled by their own owners.
-    const std::optional<MenuItem> item = itemOf(command);
-    if (!item) return;
-    if (const DifficultyRow* row = findByItem(kDifficulties, *item)) ChooseDifficulty(g_, view_, *row);
-    if (const ThemeRow* row = findByItem(kThemes, *item)) ChooseTheme(g_, view_, *row);
-    if (const ModeRow* row = findByItem(kModes, *item)) ChooseMode(g_, view_, *row);
+    if (const DifficultyRow* row = findByItem(kDifficulties, item)) ChooseDifficulty(g_, view_, *row);
+    if (const ThemeRow* row = findByItem(kThemes, item)) ChooseTheme(g_, view_, *row);
+    if (const ModeRow* row = findByItem(kModes, item)) ChooseMode(g_, view_, *row);
 }
 
 void GameController::ShowBestPlayers() {

@@ -35,11 +35,22 @@ private:
     QWidget* parent_;
 };
 
+// The menu commands that reach beyond the game: the music, the about box and
+// the end of the program.
+class ProgramCommands {
+public:
+    virtual ~ProgramCommands() = default;
+    virtual void PlayMusic() = 0;
+    virtual void StopMusic() = 0;
+    virtual void ShowAbout() = 0;
+    virtual void Exit() = 0;
+};
+
 class GameController : public QObject {
     Q_OBJECT
 public:
     GameController(GameState& g, GMenu& menu, GirlPictureView& pictures, CancelQuestion& question,
-                   QObject* parent = nullptr);
+                   ProgramCommands& program, QObject* parent = nullptr);
 
     // Fills and opens the best-players panel; the database stays open.
     void ShowBestPlayers();
@@ -91,7 +102,7 @@ private:
     void PortraitDoubleClick();
     void LetterKeyClick(int index);
     void CommandButtonClick(int index);
-    void MenuChoice(MenuCommand command);
+    void MenuChoice(MenuItem item);
     void ShowHelp();
     void ClosePanels();
     void NameKeyPress(int code);
@@ -100,6 +111,7 @@ private:
     GMenu& menu_;
     GirlPictureView& pictures_;
     CancelQuestion& question_;
+    ProgramCommands& program_;
     std::optional<PendingNameEntry> pending_;
     EntryWatch view_;
 };

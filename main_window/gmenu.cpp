@@ -102,7 +102,7 @@ QLabel* GMenu::nameScoreLine() { return nameScore_; }
 QLineEdit* GMenu::nameBox() { return nameBox_; }
 QPlainTextEdit* GMenu::helpBox() { return helpBox_; }
 QWidget* GMenu::panel(Panel p) { return frame(p); }
-QAction* GMenu::menuAction(MenuCommand c) { return actions_.at(std::size_t(c)); }
+QAction* GMenu::menuAction(MenuItem item) { return actions_.at(std::size_t(item)); }
 
 QMenu* GMenu::subMenu(QAnyStringView name) {
     for (QMenu* menu : subMenus_)

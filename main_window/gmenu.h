@@ -7,7 +7,6 @@
 #include <QMainWindow>
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,15 +23,6 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace pelkora {
-
-enum class MenuCommand {
-    newgame, model, norma, strva, daun, medim, yaman, vundr, citys, imena, strana,
-    finpl, rndpl, goods, exit, vyzspr, infprog
-};
-inline constexpr std::size_t kMenuCommandCount = std::size_t(MenuCommand::infprog) + 1;
-
-// The settings or music item a menu command stands for, if any.
-std::optional<MenuItem> itemOf(MenuCommand command);
 
 class LetterCell;
 class NameBox;
@@ -85,7 +75,7 @@ public:
     QLineEdit* nameBox();                     // Text2
     QPlainTextEdit* helpBox();                // Text1
     QWidget* panel(Panel p);                  // Frame1..Frame5
-    QAction* menuAction(MenuCommand c);
+    QAction* menuAction(MenuItem item);
     QMenu* subMenu(QAnyStringView name);      // "rezim", "skill", "temas", "audio"
     bool isPanelVisible(Panel p) const;       // the panel's own visibility, also while the window is hidden
 
@@ -96,7 +86,7 @@ signals:
     void letterKeyClicked(int index);
     void commandButtonClicked(int index);
     void closeButtonClicked(int index);
-    void menuCommand(pelkora::MenuCommand command);
+    void menuCommand(pelkora::MenuItem item);
     void nameKeyPressed(int code);  // before the name box takes the key
     void closeRequested();          // the window then closes; never cancelled
 
@@ -129,7 +119,7 @@ private:
     std::array<QPushButton*, design::kCloseButtons.size()> closeButtons_{};
     std::array<PortraitImage*, design::kPortraitCount> portraits_{};
     std::array<QWidget*, design::kGalleryPlaces> hatchedSquares_{};
-    std::array<QAction*, kMenuCommandCount> actions_{};
+    std::array<QAction*, kMenuItemCount> actions_{};
     std::vector<QMenu*> subMenus_;
     QLabel* message_ = nullptr;
     QLabel* startPicture_ = nullptr;

@@ -1,4 +1,6 @@
-// The menu bar of the main window, built from one table.
+// The menu bar of the main window, built from one table. The settings items
+// take their captions from the settings tables, and every item its name from
+// the view's list and its start state from the start settings.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -7,6 +9,8 @@
 
 #include "main_window/design_look.h"
 #include "main_window/gmenu.h"
+#include "main_window/widget_text.h"
+#include "rules/settings_tables.h"
 
 namespace pelkora {
 
@@ -17,59 +21,62 @@ enum class Row { menu, item, separator };
 struct MenuRow {
     int depth;  // 0: a menu of the menu bar
     Row kind;
-    const char* name;
-    std::string_view caption;  // UTF-8; '&' marks the access key
-    std::optional<MenuCommand> command = std::nullopt;
+    const char* name = nullptr;  // menus and separators; an item's is its MenuItem's
+    std::string_view caption{};  // UTF-8, '&' marks the access key; a settings item's comes from its row
+    std::optional<MenuItem> item = std::nullopt;
     int shortcut = 0;
-    bool checked = false;
-    bool enabled = true;
 };
 
-using enum MenuCommand;
+constexpr MenuRow menu(int depth, const char* name, std::string_view caption) {
+    return {depth, Row::menu, name, caption};
+}
+constexpr MenuRow separator(int depth, const char* name) { return {depth, Row::separator, name}; }
+constexpr MenuRow item(int depth, MenuItem item, std::string_view caption = {}, int shortcut = 0) {
+    return {depth, Row::item, nullptr, caption, item, shortcut};
+}
+
+using enum MenuItem;
 constexpr MenuRow kMenuTree[] = {
-    {0, Row::menu, "game", "Игра"},
-    {1, Row::item, "newgame", "&Новая игра", newgame, Qt::Key_F2},
-    {1, Row::separator, "gameline1", ""},
-    {1, Row::menu, "rezim", "&Режимы"},
-    {2, Row::item, "model", "Модель", model, 0, true},
-    {2, Row::item, "norma", "Норма", norma, 0, false, false},
-    {2, Row::item, "strva", "Стерва", strva, 0, false, false},
-    {1, Row::menu, "skill", "&Сложность"},
-    {2, Row::item, "daun", "Даун", daun},
-    {2, Row::item, "medim", "Студент", medim, 0, true},
-    {2, Row::item, "yaman", "Крутой", yaman},
-    {2, Row::item, "vundr", "Интеллектуал", vundr},
-    {1, Row::menu, "temas", "&Темы"},
-    {2, Row::item, "citys", "Города", citys, 0, true},
-    {2, Row::item, "imena", "Имена", imena},
-    {2, Row::item, "strana", "Страны", strana},
-    {1, Row::menu, "audio", "&Звук"},
-    {2, Row::item, "finpl", "Включить", finpl, 0, false, false},
-    {2, Row::item, "rndpl", "Стоп", rndpl},
-    {1, Row::item, "goods", "&Рекорды", goods, Qt::Key_F3},
-    {1, Row::separator, "gameline2", ""},
-    {1, Row::item, "exit", "&Выход", exit},
-    {0, Row::menu, "spravka", "Справка"},
-    {1, Row::item, "vyzspr", "&Вызов справки", vyzspr, Qt::Key_F1},
-    {1, Row::separator, "spravkaline1", ""},
-    {1, Row::item, "infprog", "&О программе", infprog},
+    menu(0, "game", "Игра"),
+    item(1, newgame, "&Новая игра", Qt::Key_F2),
+    separator(1, "gameline1"),
+    menu(1, "rezim", "&Режимы"),
+    item(2, model),
+    item(2, norma),
+    item(2, strva),
+    menu(1, "skill", "&Сложность"),
+    item(2, daun),
+    item(2, medim),
+    item(2, yaman),
+    item(2, vundr),
+    menu(1, "temas", "&Темы"),
+    item(2, citys),
+    item(2, imena),
+    item(2, strana),
+    menu(1, "audio", "&Звук"),
+    item(2, finpl, "Включить"),
+    item(2, rndpl, "Стоп"),
+    item(1, goods, "&Рекорды", Qt::Key_F3),
+    separator(1, "gameline2"),
+    item(1, exit, "&Выход"),
+    menu(0, "spravka", "Справка"),
+    item(1, vyzspr, "&Вызов справки", Qt::Key_F1),
+    separator(1, "spravkaline1"),
+    item(1, infprog, "&О программе"),
 };
 
-struct ItemCommand {
-    MenuItem item;
-    MenuCommand command;
-};
-constexpr ItemCommand kItemCommands[] = {
-    {MenuItem::daun, daun},     {MenuItem::medim, medim},   {MenuItem::yaman, yaman},
-    {MenuItem::vundr, vundr},   {MenuItem::citys, citys},   {MenuItem::imena, imena},
-    {MenuItem::strana, strana}, {MenuItem::model, model},   {MenuItem::norma, norma},
-    {MenuItem::strva, strva},   {MenuItem::finpl, finpl},   {MenuItem::rndpl, rndpl},
-};
+QString captionOf(const MenuRow& row) {
+    if (row.item) {
+        const std::string_view setting = settingCaption(*row.item);
+        if (!setting.empty()) return WidgetText(setting);
+    }
+    return design::text(row.caption);
+}
 
-MenuCommand commandOf(MenuItem item) {
-    for (const ItemCommand& row : kItemCommands)
-        if (row.item == item) return row.command;
-    return newgame;  // unreachable: every item has its row
+QString nameOf(const MenuRow& row) {
+    if (!row.item) return QString::fromLatin1(row.name);
+    const std::string_view name = menuItemName(*row.item);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
 // Only a checked item is checkable, so an unchecked one shows no empty
@@ -82,12 +89,6 @@ void setItemChecked(QAction* action, bool checked) {
 
 }  // namespace
 
-std::optional<MenuItem> itemOf(MenuCommand command) {
-    for (const ItemCommand& row : kItemCommands)
-        if (row.command == command) return row.item;
-    return std::nullopt;
-}
-
 void GMenu::buildMenus() {
     std::vector<QMenu*> open;  // the menu at each depth
     for (const MenuRow& row : kMenuTree) {
@@ -95,30 +96,29 @@ void GMenu::buildMenus() {
         QMenu* parentMenu = row.depth > 0 ? open.back() : nullptr;
         switch (row.kind) {
         case Row::menu: {
-            QMenu* menu = parentMenu ? parentMenu->addMenu(design::text(row.caption))
-                                     : menuBar()->addMenu(design::text(row.caption));
-            menu->setObjectName(QString::fromLatin1(row.name));
-            menu->menuAction()->setObjectName(QString::fromLatin1(row.name));
+            QMenu* menu = parentMenu ? parentMenu->addMenu(captionOf(row)) : menuBar()->addMenu(captionOf(row));
+            menu->setObjectName(nameOf(row));
+            menu->menuAction()->setObjectName(nameOf(row));
             if (parentMenu) subMenus_.push_back(menu);
             open.push_back(menu);
             break;
         }
         case Row::separator:
-            parentMenu->addSeparator()->setObjectName(QString::fromLatin1(row.name));
+            parentMenu->addSeparator()->setObjectName(nameOf(row));
             break;
         case Row::item: {
-            QAction* action = parentMenu->addAction(design::text(row.caption));
-            action->setObjectName(QString::fromLatin1(row.name));
+            const MenuItem item = *row.item;
+            QAction* action = parentMenu->addAction(captionOf(row));
+            action->setObjectName(nameOf(row));
             if (row.shortcut) action->setShortcut(QKeySequence(row.shortcut));
-            setItemChecked(action, row.checked);
-            action->setEnabled(row.enabled);
-            const MenuCommand command = *row.command;
-            connect(action, &QAction::triggered, this, [this, action, command] {
+            setItemChecked(action, checkedAtStart(item));
+            action->setEnabled(enabledAtStart(item));
+            connect(action, &QAction::triggered, this, [this, action, item] {
                 // The window never changes a check by itself; the handlers set them.
                 if (action->isCheckable()) action->setChecked(true);
-                emit menuCommand(command);
+                emit menuCommand(item);
             });
-            actions_[std::size_t(command)] = action;
+            actions_[std::size_t(item)] = action;
             break;
         }
         }
@@ -133,8 +133,8 @@ void GMenu::SetSettingsMenusEnabled(bool enabled) {
     }
 }
 
-void GMenu::SetMenuChecked(MenuItem item, bool checked) { setItemChecked(menuAction(commandOf(item)), checked); }
+void GMenu::SetMenuChecked(MenuItem item, bool checked) { setItemChecked(menuAction(item), checked); }
 
-void GMenu::SetMenuEnabled(MenuItem item, bool enabled) { menuAction(commandOf(item))->setEnabled(enabled); }
+void GMenu::SetMenuEnabled(MenuItem item, bool enabled) { menuAction(item)->setEnabled(enabled); }
 
 }  // namespace pelkora

@@ -6,10 +6,6 @@ namespace pelkora {
 
 namespace {
 
-constexpr const ModeRow& kStartMode = kModes[0];                // "Модель"
-constexpr const DifficultyRow& kStartDifficulty = kDifficulties[1];  // "Студент"
-constexpr const ThemeRow& kStartTheme = kThemes[0];             // "Города"
-
 constexpr int kParkedTop = 1320;
 constexpr int kFirstCellLeft = 240;
 constexpr int kPortraitsPerMode = 10;
@@ -17,7 +13,7 @@ constexpr int kPortraitsPerMode = 10;
 }  // namespace
 
 void SetStartValues(GameState& g) {
-    g.musicOn = true;
+    g.musicOn = kMusicOnAtStart;
     g.extraWords = kStartMode.extraWords;
     g.levelsDone = 0;
     g.score = 0;

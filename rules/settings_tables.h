@@ -52,6 +52,12 @@ inline constexpr std::array<ThemeRow, 3> kThemes{{
     {"Страны"_cp, MenuItem::strana, "WordStran", "WorkStran"},
 }};
 
+// The settings every run starts with, and the music on.
+inline constexpr const ModeRow& kStartMode = kModes[0];
+inline constexpr const DifficultyRow& kStartDifficulty = kDifficulties[1];
+inline constexpr const ThemeRow& kStartTheme = kThemes[0];
+inline constexpr bool kMusicOnAtStart = true;
+
 // The row whose caption is exactly the given one, if any.
 template <typename Row, std::size_t N>
 constexpr const Row* findByCaption(const std::array<Row, N>& rows, std::string_view caption) {
@@ -66,6 +72,27 @@ constexpr const Row* findByItem(const std::array<Row, N>& rows, MenuItem item) {
     for (const Row& row : rows)
         if (row.item == item) return &row;
     return nullptr;
+}
+
+// The caption of a settings item, from its row; empty for any other item.
+constexpr std::string_view settingCaption(MenuItem item) {
+    if (const DifficultyRow* row = findByItem(kDifficulties, item)) return row->caption;
+    if (const ModeRow* row = findByItem(kModes, item)) return row->caption;
+    if (const ThemeRow* row = findByItem(kThemes, item)) return row->caption;
+    return {};
+}
+
+// The menus as the main window is loaded: the start settings checked, the
+// modes a game has not reached yet and the music's switch that is not in
+// force disabled.
+constexpr bool checkedAtStart(MenuItem item) {
+    return item == kStartMode.item || item == kStartDifficulty.item || item == kStartTheme.item;
+}
+constexpr bool enabledAtStart(MenuItem item) {
+    if (findByItem(kModes, item) != nullptr) return item == kStartMode.item;
+    if (item == MenuItem::finpl) return !kMusicOnAtStart;
+    if (item == MenuItem::rndpl) return kMusicOnAtStart;
+    return true;
 }
 
 }  // namespace pelkora

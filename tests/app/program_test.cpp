@@ -88,7 +88,7 @@ protected:
         ASSERT_TRUE(program->gmenu()->isVisible());
     }
 
-    void Choose(MenuCommand command) { program->gmenu()->menuAction(command)->trigger(); }
+    void Choose(MenuItem command) { program->gmenu()->menuAction(command)->trigger(); }
     // The player's record of the track of that number in the game folder.
     std::string setFile(int track) const { return "setFile(" + folder.file("mus" + std::to_string(track) + ".mid").string() + ")"; }
 
@@ -147,10 +147,10 @@ TEST_F(ProgramTest, TheSoundMenuAndTheEndOfATrackReachTheMusic) {
     player.calls.clear();
 
     player.finish();
-    Choose(MenuCommand::rndpl);
-    EXPECT_TRUE(program->gmenu()->menuAction(MenuCommand::finpl)->isEnabled());
-    EXPECT_FALSE(program->gmenu()->menuAction(MenuCommand::rndpl)->isEnabled());
-    Choose(MenuCommand::finpl);
+    Choose(MenuItem::rndpl);
+    EXPECT_TRUE(program->gmenu()->menuAction(MenuItem::finpl)->isEnabled());
+    EXPECT_FALSE(program->gmenu()->menuAction(MenuItem::rndpl)->isEnabled());
+    Choose(MenuItem::finpl);
 
     EXPECT_EQ(player.calls, (std::vector<std::string>{setFile(2), "play", "stop", "play"}));
     EXPECT_TRUE(program->state().musicOn);
@@ -210,7 +210,7 @@ TEST_F(ProgramTest, TheAboutBoxIsLoadedAnewWithFreshLinesEachTimeItIsOpened) {
     StartAndHandOver();
     GIrls* pictures = program->girls();
 
-    Choose(MenuCommand::infprog);
+    Choose(MenuItem::infprog);
     OProg* first = program->oprog();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
@@ -222,7 +222,7 @@ TEST_F(ProgramTest, TheAboutBoxIsLoadedAnewWithFreshLinesEachTimeItIsOpened) {
     EXPECT_EQ(program->oprog(), nullptr);
     EXPECT_EQ(program->girls(), pictures);  // no second picture window
 
-    Choose(MenuCommand::infprog);
+    Choose(MenuItem::infprog);
 
     ASSERT_NE(program->oprog(), nullptr);
     EXPECT_EQ(program->oprog()->versionLine()->text(), WidgetText(VersionLine()));
@@ -233,16 +233,16 @@ TEST_F(ProgramTest, TheAboutBoxIsLoadedAnewWithFreshLinesEachTimeItIsOpened) {
 
 TEST_F(ProgramTest, TheAboutBoxOpenAlreadyIsOnlyRaisedAndTheMainWindowStaysUsable) {
     StartAndHandOver();
-    Choose(MenuCommand::infprog);
+    Choose(MenuItem::infprog);
     OProg* box = program->oprog();
     box->versionLine()->setText(QStringLiteral("kept"));
 
-    Choose(MenuCommand::infprog);
+    Choose(MenuItem::infprog);
 
     EXPECT_EQ(program->oprog(), box);
     EXPECT_EQ(box->versionLine()->text(), QStringLiteral("kept"));  // its load did not run again
     EXPECT_TRUE(program->gmenu()->isEnabled());
-    Choose(MenuCommand::vyzspr);  // the help panel opens meanwhile
+    Choose(MenuItem::vyzspr);  // the help panel opens meanwhile
     EXPECT_TRUE(program->gmenu()->isPanelVisible(Panel::Frame5));
 }
 
@@ -251,7 +251,7 @@ class ShutdownTest : public ProgramTest, public ::testing::WithParamInterface<bo
 protected:
     void Shutdown() {
         if (GetParam())
-            Choose(MenuCommand::exit);
+            Choose(MenuItem::exit);
         else
             program->gmenu()->close();  // the title bar's close button
     }
@@ -259,7 +259,7 @@ protected:
 
 TEST_P(ShutdownTest, WithTheAboutBoxOpenEveryWindowIsUnloadedAndTheProgramEnds) {
     StartAndHandOver();
-    Choose(MenuCommand::infprog);
+    Choose(MenuItem::infprog);
     QPointer<QWidget> box = program->oprog();
     QPointer<QWidget> pictures = program->girls();
     QPointer<QWidget> main = program->gmenu();

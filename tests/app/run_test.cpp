@@ -64,7 +64,7 @@ TEST_F(RunTest, ExitFromTheMenuEndsTheRunWithStatusZero) {
     const int status = Run([&] {
         GMenu* menu = HandOver();
         handedOver = menu != nullptr;
-        if (menu != nullptr) menu->menuAction(MenuCommand::exit)->trigger();
+        if (menu != nullptr) menu->menuAction(MenuItem::exit)->trigger();
     });
     EXPECT_TRUE(handedOver);
     EXPECT_EQ(status, 0);
@@ -78,7 +78,7 @@ TEST_F(RunTest, TheRealPlayerRunsBesideTheProgramAndGoesWithIt) {
             // The player's thread starts once the splash is on the screen.
             if (OProg* splash = Loaded<OProg>(); splash != nullptr && QTest::qWaitForWindowExposed(splash))
                 QTest::qWait(300);
-            if (GMenu* menu = HandOver()) menu->menuAction(MenuCommand::exit)->trigger();
+            if (GMenu* menu = HandOver()) menu->menuAction(MenuItem::exit)->trigger();
         },
         true);
     EXPECT_EQ(status, 0);
@@ -110,7 +110,7 @@ TEST_F(RunTest, AFailureInsideAnEventIsReportedOnceAndEndsTheRunWithStatusOne) {
         // The level's first word needs the database, which has gone.
         QTest::mouseClick(menu->commandButton(1), Qt::LeftButton);
         // After the failure nothing more is handled.
-        menu->menuAction(MenuCommand::exit)->trigger();
+        menu->menuAction(MenuItem::exit)->trigger();
     });
     EXPECT_TRUE(reachedLevel);
     EXPECT_EQ(status, 1);

@@ -63,16 +63,16 @@ TEST_F(GMenuTest, MenuTreeHasTheDesignsCaptionsOrderShortcutsAndStartStates) {
 }
 
 struct CommandCase {
-    MenuCommand command;
+    MenuItem command;
     const char* name;
 };
 const CommandCase kCommands[] = {
-    {MenuCommand::newgame, "newgame"}, {MenuCommand::model, "model"},   {MenuCommand::norma, "norma"},
-    {MenuCommand::strva, "strva"},     {MenuCommand::daun, "daun"},     {MenuCommand::medim, "medim"},
-    {MenuCommand::yaman, "yaman"},     {MenuCommand::vundr, "vundr"},   {MenuCommand::citys, "citys"},
-    {MenuCommand::imena, "imena"},     {MenuCommand::strana, "strana"}, {MenuCommand::finpl, "finpl"},
-    {MenuCommand::rndpl, "rndpl"},     {MenuCommand::goods, "goods"},   {MenuCommand::exit, "exit"},
-    {MenuCommand::vyzspr, "vyzspr"},   {MenuCommand::infprog, "infprog"},
+    {MenuItem::newgame, "newgame"}, {MenuItem::model, "model"},   {MenuItem::norma, "norma"},
+    {MenuItem::strva, "strva"},     {MenuItem::daun, "daun"},     {MenuItem::medim, "medim"},
+    {MenuItem::yaman, "yaman"},     {MenuItem::vundr, "vundr"},   {MenuItem::citys, "citys"},
+    {MenuItem::imena, "imena"},     {MenuItem::strana, "strana"}, {MenuItem::finpl, "finpl"},
+    {MenuItem::rndpl, "rndpl"},     {MenuItem::goods, "goods"},   {MenuItem::exit, "exit"},
+    {MenuItem::vyzspr, "vyzspr"},   {MenuItem::infprog, "infprog"},
 };
 
 TEST_F(GMenuTest, EveryItemReportsItsOwnCommand) {
@@ -85,34 +85,34 @@ TEST_F(GMenuTest, EveryItemReportsItsOwnCommand) {
         action->setEnabled(true);
         action->trigger();
         ASSERT_EQ(spy.count(), 1);
-        EXPECT_EQ(spy.takeFirst().at(0).value<MenuCommand>(), c.command);
+        EXPECT_EQ(spy.takeFirst().at(0).value<MenuItem>(), c.command);
     }
 }
 
 TEST_F(GMenuTest, ChoosingAnItemLeavesItsCheckToTheHandler) {
     QSignalSpy spy(&window, &GMenu::menuCommand);
-    window.menuAction(MenuCommand::medim)->trigger();  // checked
-    window.menuAction(MenuCommand::daun)->trigger();   // unchecked
+    window.menuAction(MenuItem::medim)->trigger();  // checked
+    window.menuAction(MenuItem::daun)->trigger();   // unchecked
     EXPECT_EQ(spy.count(), 2);
-    EXPECT_TRUE(window.menuAction(MenuCommand::medim)->isChecked());
-    EXPECT_FALSE(window.menuAction(MenuCommand::daun)->isChecked());
+    EXPECT_TRUE(window.menuAction(MenuItem::medim)->isChecked());
+    EXPECT_FALSE(window.menuAction(MenuItem::daun)->isChecked());
 }
 
 TEST_F(GMenuTest, FunctionKeysChooseTheirItemsWithoutOpeningAMenu) {
     showActive();
-    const std::pair<Qt::Key, MenuCommand> keys[] = {
-        {Qt::Key_F1, MenuCommand::vyzspr}, {Qt::Key_F2, MenuCommand::newgame}, {Qt::Key_F3, MenuCommand::goods}};
+    const std::pair<Qt::Key, MenuItem> keys[] = {
+        {Qt::Key_F1, MenuItem::vyzspr}, {Qt::Key_F2, MenuItem::newgame}, {Qt::Key_F3, MenuItem::goods}};
     QSignalSpy spy(&window, &GMenu::menuCommand);
     for (auto [key, command] : keys) {
         QTest::keyClick(&window, key);
         ASSERT_EQ(spy.count(), 1) << key;
-        EXPECT_EQ(spy.takeFirst().at(0).value<MenuCommand>(), command);
+        EXPECT_EQ(spy.takeFirst().at(0).value<MenuItem>(), command);
     }
     // Also while the name box has the focus.
     window.OpenNameEntry(10);
     QTest::keyClick(window.nameBox(), Qt::Key_F2);
     ASSERT_EQ(spy.count(), 1);
-    EXPECT_EQ(spy.takeFirst().at(0).value<MenuCommand>(), MenuCommand::newgame);
+    EXPECT_EQ(spy.takeFirst().at(0).value<MenuItem>(), MenuItem::newgame);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
@@ -146,14 +146,14 @@ TEST_F(GMenuTest, SettingsSubmenusAreLockedInTheirOrderAndTheSoundMenuIsNot) {
 TEST_F(GMenuTest, MenuChecksAndEnablingFollowTheViewOperations) {
     struct Case {
         MenuItem item;
-        MenuCommand command;
+        MenuItem command;
     };
-    const Case cases[] = {{MenuItem::daun, MenuCommand::daun},     {MenuItem::medim, MenuCommand::medim},
-                          {MenuItem::yaman, MenuCommand::yaman},   {MenuItem::vundr, MenuCommand::vundr},
-                          {MenuItem::citys, MenuCommand::citys},   {MenuItem::imena, MenuCommand::imena},
-                          {MenuItem::strana, MenuCommand::strana}, {MenuItem::model, MenuCommand::model},
-                          {MenuItem::norma, MenuCommand::norma},   {MenuItem::strva, MenuCommand::strva},
-                          {MenuItem::finpl, MenuCommand::finpl},   {MenuItem::rndpl, MenuCommand::rndpl}};
+    const Case cases[] = {{MenuItem::daun, MenuItem::daun},     {MenuItem::medim, MenuItem::medim},
+                          {MenuItem::yaman, MenuItem::yaman},   {MenuItem::vundr, MenuItem::vundr},
+                          {MenuItem::citys, MenuItem::citys},   {MenuItem::imena, MenuItem::imena},
+                          {MenuItem::strana, MenuItem::strana}, {MenuItem::model, MenuItem::model},
+                          {MenuItem::norma, MenuItem::norma},   {MenuItem::strva, MenuItem::strva},
+                          {MenuItem::finpl, MenuItem::finpl},   {MenuItem::rndpl, MenuItem::rndpl}};
     // Each operation flips its own item and leaves every other item as it was.
     for (const Case& c : cases) {
         SCOPED_TRACE(window.menuAction(c.command)->objectName().toStdString());
@@ -174,9 +174,9 @@ TEST_F(GMenuTest, MenuChecksAndEnablingFollowTheViewOperations) {
     // Setting a state it already has changes nothing.
     window.SetMenuChecked(MenuItem::model, true);
     window.SetMenuChecked(MenuItem::model, true);
-    EXPECT_TRUE(window.menuAction(MenuCommand::model)->isChecked());
+    EXPECT_TRUE(window.menuAction(MenuItem::model)->isChecked());
     window.SetMenuChecked(MenuItem::model, false);
-    EXPECT_FALSE(window.menuAction(MenuCommand::model)->isChecked());
+    EXPECT_FALSE(window.menuAction(MenuItem::model)->isChecked());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
     // "Интеллектуал", level 0: one word, three tries; "К" scores 20, then the
     // misses use the tries up.
     void LoseAsIntellectualWith20() {
-        Choose(MenuCommand::vundr);
+        Choose(MenuItem::vundr);
         ClickPortrait(0);
         ClickContinue();
         ClickKey(kLetterK);
@@ -216,7 +216,7 @@ TEST_F(GameEndTest, APendingEntryKeepsItsRowColumnAndScoreThroughANewGameAndADif
     PressShortcut(Qt::Key_F2);
     EXPECT_TRUE(Shown(Panel::Frame3)) << "a new game leaves the entry open";
     ASSERT_TRUE(SubmenusEnabled(true));
-    Choose(MenuCommand::daun);
+    Choose(MenuItem::daun);
     EXPECT_EQ(g.scoreColumn, 7);
 
     // A game lost without a record in between leaves the entry as it was.
@@ -240,7 +240,7 @@ TEST_F(GameEndTest, APendingEntryKeepsItsRowColumnAndScoreThroughANewGameAndADif
 TEST_F(GameEndTest, ALaterRecordReplacesThePendingEntry) {
     LoseAsIntellectualWith20();
     PressShortcut(Qt::Key_F2);
-    Choose(MenuCommand::daun);
+    Choose(MenuItem::daun);
     // A stored 0 in row 3 of "Даун": a score of 0 reaches it.
     CancelAtStartOfLevel();
     EXPECT_EQ(menu.nameScoreLine()->text(), QStringLiteral("0"));

@@ -32,6 +32,15 @@ TEST_F(PanelsTest, TheSettingsAreLockedFromThePortraitClickUntilTheGameIsReset) 
     EXPECT_TRUE(SubmenusEnabled(false));
 }
 
+TEST_F(PanelsTest, TheMusicAboutAndExitItemsGoToTheProgramAndNoOtherItemDoes) {
+    for (std::size_t i = 0; i < kMenuItemCount; ++i) {
+        QAction* action = menu.menuAction(MenuItem(i));
+        action->setEnabled(true);
+        action->trigger();
+    }
+    EXPECT_EQ(program.calls, (std::vector<std::string>{"PlayMusic", "StopMusic", "Exit", "ShowAbout"}));
+}
+
 TEST_F(PanelsTest, AThemeItemRefillsOnlyAnEmptyWorkingTable) {
     const int names = CountRecords(database(), "WordName");
     ASSERT_GT(names, 0);
@@ -40,43 +49,43 @@ TEST_F(PanelsTest, AThemeItemRefillsOnlyAnEmptyWorkingTable) {
     const int countries = CountRecords(database(), "WorkStran");
     const auto players = ReadPlayersFile(database());
 
-    Choose(MenuCommand::imena);
+    Choose(MenuItem::imena);
     EXPECT_EQ(CountRecords(database(), "WorkName"), names);
     EXPECT_EQ(CountRecords(database(), "WorkCity"), 1);
     EXPECT_EQ(CountRecords(database(), "WorkStran"), countries);
     EXPECT_EQ(CountRecords(database(), "WordName"), names);
     EXPECT_EQ(ReadPlayersFile(database()), players);
-    EXPECT_TRUE(menu.menuAction(MenuCommand::imena)->isChecked());
-    EXPECT_FALSE(menu.menuAction(MenuCommand::citys)->isChecked());
-    EXPECT_FALSE(menu.menuAction(MenuCommand::strana)->isChecked());
+    EXPECT_TRUE(menu.menuAction(MenuItem::imena)->isChecked());
+    EXPECT_FALSE(menu.menuAction(MenuItem::citys)->isChecked());
+    EXPECT_FALSE(menu.menuAction(MenuItem::strana)->isChecked());
     EXPECT_FALSE(g.database) << "the refill closes the database";
 
     // A working table that still holds a word is left as it is, also for the current theme.
     WriteWords(database(), "WorkName", {"ОЛЯ", "ЯНА"});
-    Choose(MenuCommand::imena);
+    Choose(MenuItem::imena);
     EXPECT_EQ(CountRecords(database(), "WorkName"), 2);
-    Choose(MenuCommand::citys);
+    Choose(MenuItem::citys);
     EXPECT_EQ(CountRecords(database(), "WorkCity"), 1);
-    EXPECT_TRUE(menu.menuAction(MenuCommand::citys)->isChecked());
-    EXPECT_FALSE(menu.menuAction(MenuCommand::imena)->isChecked());
+    EXPECT_TRUE(menu.menuAction(MenuItem::citys)->isChecked());
+    EXPECT_FALSE(menu.menuAction(MenuItem::imena)->isChecked());
 }
 
 TEST_F(PanelsTest, EverySettingsItemTakesItsOwnRowAndMark) {
-    using Groups = std::vector<MenuCommand>;
-    const Groups difficulties{MenuCommand::daun, MenuCommand::medim, MenuCommand::yaman, MenuCommand::vundr};
-    const Groups themes{MenuCommand::citys, MenuCommand::imena, MenuCommand::strana};
-    const Groups modes{MenuCommand::model, MenuCommand::norma, MenuCommand::strva};
+    using Groups = std::vector<MenuItem>;
+    const Groups difficulties{MenuItem::daun, MenuItem::medim, MenuItem::yaman, MenuItem::vundr};
+    const Groups themes{MenuItem::citys, MenuItem::imena, MenuItem::strana};
+    const Groups modes{MenuItem::model, MenuItem::norma, MenuItem::strva};
     struct Case {
-        MenuCommand command;
+        MenuItem command;
         const Groups& group;
         const char* caption;  // what the state holds afterwards
     };
     const Case cases[] = {
-        {MenuCommand::daun, difficulties, "Даун"},      {MenuCommand::medim, difficulties, "Студент"},
-        {MenuCommand::yaman, difficulties, "Крутой"},   {MenuCommand::vundr, difficulties, "Интеллектуал"},
-        {MenuCommand::strana, themes, "Страны"},        {MenuCommand::imena, themes, "Имена"},
-        {MenuCommand::citys, themes, "Города"},         {MenuCommand::strva, modes, "Стерва"},
-        {MenuCommand::norma, modes, "Норма"},           {MenuCommand::model, modes, "Модель"},
+        {MenuItem::daun, difficulties, "Даун"},      {MenuItem::medim, difficulties, "Студент"},
+        {MenuItem::yaman, difficulties, "Крутой"},   {MenuItem::vundr, difficulties, "Интеллектуал"},
+        {MenuItem::strana, themes, "Страны"},        {MenuItem::imena, themes, "Имена"},
+        {MenuItem::citys, themes, "Города"},         {MenuItem::strva, modes, "Стерва"},
+        {MenuItem::norma, modes, "Норма"},           {MenuItem::model, modes, "Модель"},
     };
     // As the game would once it has reached them.
     menu.SetMenuEnabled(MenuItem::norma, true);
@@ -84,7 +93,7 @@ TEST_F(PanelsTest, EverySettingsItemTakesItsOwnRowAndMark) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         Choose(c.command);
-        for (MenuCommand item : c.group)
+        for (MenuItem item : c.group)
             EXPECT_EQ(menu.menuAction(item)->isChecked(), item == c.command) << int(item);
         const std::string caption = cp1251::toUtf8(&c.group == &difficulties ? g.difficultyName
                                                    : &c.group == &themes     ? g.themeName

@@ -45,7 +45,7 @@ void PlayTest::DoubleClickPortrait(int portrait) {
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-void PlayTest::Choose(MenuCommand command) { menu.menuAction(command)->trigger(); }
+void PlayTest::Choose(MenuItem command) { menu.menuAction(command)->trigger(); }
 
 void PlayTest::PressShortcut(int key) { QTest::keyClick(&menu, Qt::Key(key)); }
 

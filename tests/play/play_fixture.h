@@ -33,6 +33,16 @@ public:
     int asked = 0;
 };
 
+// Notes the menu commands that the controller hands to the program.
+class RecordingProgram : public ProgramCommands {
+public:
+    void PlayMusic() override { calls.emplace_back("PlayMusic"); }
+    void StopMusic() override { calls.emplace_back("StopMusic"); }
+    void ShowAbout() override { calls.emplace_back("ShowAbout"); }
+    void Exit() override { calls.emplace_back("Exit"); }
+    std::vector<std::string> calls;
+};
+
 class PlayTest : public ::testing::Test {
 protected:
     PlayTest();
@@ -48,7 +58,7 @@ protected:
     void ClickContinue() { Click(menu.commandButton(1)); }
     void ClickCancel() { Click(menu.commandButton(0)); }
     void ClickPicture(int level) { Click(pictures.picture(level)); }
-    void Choose(MenuCommand command);
+    void Choose(MenuItem command);
     void PressShortcut(int key);  // F1, F2, F3
     void TypeName(const QString& text);
     void PressEnterInName();
@@ -78,7 +88,8 @@ protected:
     GMenu menu;
     GIrls pictures{menu};
     ScriptedQuestion question;
-    GameController controller{g, menu, pictures, question};
+    RecordingProgram program;
+    GameController controller{g, menu, pictures, question, program};
 };
 
 }  // namespace pelkora::test

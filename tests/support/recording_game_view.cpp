@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp1251.h"
+#include "rules/settings_tables.h"
 
 namespace pelkora {
 
@@ -22,11 +23,10 @@ RecordingGameView::RecordingGameView() {
     for (int i = 0; i < 10; ++i) portraitVisible[i] = true;
     message = "Выберете девушку"_cp;
     settingsMenusEnabled.fill(true);
-    menuEnabled.fill(true);
-    for (MenuItem item : {MenuItem::norma, MenuItem::strva, MenuItem::finpl})
-        menuEnabled[static_cast<int>(item)] = false;
-    for (MenuItem item : {MenuItem::model, MenuItem::medim, MenuItem::citys})
-        menuChecked[static_cast<int>(item)] = true;
+    for (std::size_t i = 0; i < kMenuItemCount; ++i) {
+        menuEnabled[i] = enabledAtStart(MenuItem(i));
+        menuChecked[i] = checkedAtStart(MenuItem(i));
+    }
 }
 
 void RecordingGameView::SetCellText(int cell, std::string_view value) {
