@@ -5,12 +5,13 @@
 #include <QApplication>
 
 #include "app/critical_message.h"
+#include "main_window/failure_report.h"
 
 namespace pelkora {
 
 inline constexpr int kExitFailure = 1;
 
-class FailureHandler {
+class FailureHandler : public FailureReport {
 public:
     explicit FailureHandler(CriticalMessage& message) : message_(message) {}
 
@@ -18,7 +19,7 @@ public:
     // loop end with status 1. Only the first failure of a run is shown.
     void Report(const char* what);
     // The same for the exception being handled, whatever its type.
-    void ReportCurrentException();
+    void ReportCurrentException() override;
 
     bool failed() const { return failed_; }
 

@@ -25,8 +25,8 @@ void DestroyLater(Window*& window) {
 
 }  // namespace
 
-Program::Program(MusicPlayer& player, CriticalMessage& message, CancelQuestion* question)
-    : player_(player), message_(message), question_(question) {}
+Program::Program(MusicPlayer& player, CriticalMessage& message, FailureReport& failure, CancelQuestion* question)
+    : player_(player), message_(message), failure_(failure), question_(question) {}
 
 Program::~Program() {
     // Windows unloaded but not yet destroyed go now; the rest with the program.
@@ -46,8 +46,8 @@ bool Program::Start() {
     }
     music_ = std::make_unique<MusicControl>(g_, *gmenu_, player_);
     controller_ = std::make_unique<GameController>(g_, *gmenu_, static_cast<GirlPictureView&>(*this), *question_,
-                                                   static_cast<ProgramCommands&>(*this));
-    connect(gmenu_, &GMenu::closeRequested, this, [this] { UnloadGMenu(); });
+                                                   static_cast<ProgramCommands&>(*this), failure_);
+    connect(gmenu_, &GMenu::closeRequested, this, Guarded(failure_, [this] { UnloadGMenu(); }));
     return GMenuLoad();
 }
 

@@ -32,8 +32,10 @@ class Program : public QObject,
                 private ProgramCommands {
     Q_OBJECT
 public:
+    // failure: where a failure inside a window's handler goes.
     // question: the cancel button's question; the message box when none is given.
-    Program(MusicPlayer& player, CriticalMessage& message, CancelQuestion* question = nullptr);
+    Program(MusicPlayer& player, CriticalMessage& message, FailureReport& failure,
+            CancelQuestion* question = nullptr);
     ~Program() override;
 
     // Loads the main window, hidden, and runs its load handler. False when the
@@ -78,6 +80,7 @@ private:
     GameState g_;
     MusicPlayer& player_;
     CriticalMessage& message_;
+    FailureReport& failure_;
     CancelQuestion* question_;
     std::unique_ptr<CancelQuestion> ownQuestion_;
 

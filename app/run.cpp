@@ -24,7 +24,7 @@ int RunPelkora(int argc, char** argv, const RunParts& parts) {
         std::unique_ptr<ThreadedMusicPlayer> midi;
         if (parts.player == nullptr) midi = std::make_unique<ThreadedMusicPlayer>();
         MusicPlayer& player = parts.player != nullptr ? *parts.player : *midi;
-        Program program(player, message);
+        Program program(player, message, failure);
         QObject::connect(&program, &Program::ended, &app,
                          [&failure] { QCoreApplication::exit(failure.failed() ? kExitFailure : 0); });
         const bool started = program.Start();

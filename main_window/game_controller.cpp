@@ -58,21 +58,23 @@ void GameController::EntryWatch::OpenNameEntry(int score) {
 }
 
 GameController::GameController(GameState& g, GMenu& menu, GirlPictureView& pictures, CancelQuestion& question,
-                               ProgramCommands& program, QObject* parent)
+                               ProgramCommands& program, FailureReport& failure, QObject* parent)
     : QObject(parent),
       g_(g),
       menu_(menu),
       pictures_(pictures),
       question_(question),
       program_(program),
+      failure_(failure),
       view_(g, menu, pending_) {
-    connect(&menu, &GMenu::portraitClicked, this, [this](int index) { PortraitClick(index); });
-    connect(&menu, &GMenu::portraitDoubleClicked, this, [this](int) { PortraitDoubleClick(); });
-    connect(&menu, &GMenu::letterKeyClicked, this, [this](int index) { LetterKeyClick(index); });
-    connect(&menu, &GMenu::commandButtonClicked, this, [this](int index) { CommandButtonClick(index); });
-    connect(&menu, &GMenu::closeButtonClicked, this, [this](int) { ClosePanels(); });
-    connect(&menu, &GMenu::menuCommand, this, [this](MenuItem item) { MenuChoice(item); });
-    connect(&menu, &GMenu::nameKeyPressed, this, [this](int code) { NameKeyPress(code); });
+    connect(&menu, &GMenu::portraitClicked, this, Guarded(failure_, [this](int index) { PortraitClick(index); }));
+    connect(&menu, &GMenu::portraitDoubleClicked, this, Guarded(failure_, [this](int) { PortraitDoubleClick(); }));
+    connect(&menu, &GMenu::letterKeyClicked, this, Guarded(failure_, [this](int index) { LetterKeyClick(index); }));
+    connect(&menu, &GMenu::commandButtonClicked, this,
+            Guarded(failure_, [this](int index) { CommandButtonClick(index); }));
+    connect(&menu, &GMenu::closeButtonClicked, this, Guarded(failure_, [this](int) { ClosePanels(); }));
+    connect(&menu, &GMenu::menuCommand, this, Guarded(failure_, [this](MenuItem item) { MenuChoice(item); }));
+    connect(&menu, &GMenu::nameKeyPressed, this, Guarded(failure_, [this](int code) { NameKeyPress(code); }));
 }
 
 void GameController::PortraitClick(int index) { SelectLevel(g_, view_, index); }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 
+#include "main_window/failure_report.h"
 #include "main_window/gmenu.h"
 #include "rules/game_state.h"
 #include "rules/game_view.h"
@@ -49,8 +50,9 @@ public:
 class GameController : public QObject {
     Q_OBJECT
 public:
+    // A failure inside a handler goes to failure.
     GameController(GameState& g, GMenu& menu, GirlPictureView& pictures, CancelQuestion& question,
-                   ProgramCommands& program, QObject* parent = nullptr);
+                   ProgramCommands& program, FailureReport& failure, QObject* parent = nullptr);
 
     // Fills and opens the best-players panel; the database stays open.
     void ShowBestPlayers();
@@ -112,6 +114,7 @@ private:
     GirlPictureView& pictures_;
     CancelQuestion& question_;
     ProgramCommands& program_;
+    FailureReport& failure_;
     std::optional<PendingNameEntry> pending_;
     EntryWatch view_;
 };

@@ -1,3 +1,4 @@
+#include "app/failure_handler.h"
 #include "app/program.h"
 #include "windows/girls_window.h"
 
@@ -97,7 +98,8 @@ protected:
     RecordingMessage message;
     RecordingMusicPlayer player;
     AnswerNo question;
-    std::unique_ptr<Program> program = std::make_unique<Program>(player, message, &question);
+    FailureHandler failure{message};
+    std::unique_ptr<Program> program = std::make_unique<Program>(player, message, failure, &question);
 };
 
 TEST_F(ProgramTest, ANormalStartShowsTheSplashAloneAfterTheFirstTrackHasStarted) {

@@ -130,6 +130,16 @@ TEST_F(LevelPlayTest, AWholeLevelFromThePortraitBackToTheGallery) {
     EXPECT_TRUE(SubmenusEnabled(false));
 }
 
+TEST_F(LevelPlayTest, AStoreFailureInAHandlerIsReportedFromTheHandlerItself) {
+    ClickPortrait(0);
+    std::filesystem::remove(folder.file("pelbase.mdb"));
+    // The level's first word needs the database, which has gone; the failure
+    // must not leave the handler for Qt's button code.
+    ClickContinue();
+    ASSERT_EQ(failure.texts.size(), 1u);
+    EXPECT_NE(failure.texts[0].find("pelbase.mdb"), std::string::npos) << failure.texts[0];
+}
+
 TEST_F(LevelPlayTest, ADoubleClickStartsTheLevelAtOnce) {
     DoubleClickPortrait(2);
     EXPECT_EQ(g.level, 2);

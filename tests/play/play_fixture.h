@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +42,19 @@ public:
     void ShowAbout() override { calls.emplace_back("ShowAbout"); }
     void Exit() override { calls.emplace_back("Exit"); }
     std::vector<std::string> calls;
+};
+
+// Keeps the text of every failure that a handler reports.
+class RecordingFailure : public FailureReport {
+public:
+    void ReportCurrentException() override {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            texts.emplace_back(e.what());
+        }
+    }
+    std::vector<std::string> texts;
 };
 
 class PlayTest : public ::testing::Test {
@@ -89,7 +103,8 @@ protected:
     GIrls pictures{menu};
     ScriptedQuestion question;
     RecordingProgram program;
-    GameController controller{g, menu, pictures, question, program};
+    RecordingFailure failure;
+    GameController controller{g, menu, pictures, question, program, failure};
 };
 
 }  // namespace pelkora::test
