@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include "app/critical_message.h"
 #include "app/failure_handler.h"
 #include "app/program.h"
@@ -14,6 +17,11 @@ int RunPelkora(int argc, char** argv, const RunParts& parts) {
     CriticalMessage& message = parts.message != nullptr ? *parts.message : messageBox;
     FailureHandler failure(message);
     PelkoraApplication app(argc, argv, failure);
+    // Qt's own texts (the buttons of the cancel question, the context menus of
+    // the text boxes) in Russian, as every other text of the game.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
     // The program ends when its main window is unloaded, not when a window closes.
     app.setQuitOnLastWindowClosed(false);
     // The menu bar belongs in the window, where its height is part of the

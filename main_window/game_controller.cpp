@@ -1,7 +1,9 @@
 #include "main_window/game_controller.h"
 
+#include <algorithm>
 #include <string>
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -40,6 +42,13 @@ protected:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
+// Qt's Russian translation gives the standard buttons their captions; where it
+// is not installed they would still read in English.
+void KeepCaptionRussian(QAbstractButton* button, const QString& caption) {
+    const QString text = button->text();
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) button->setText(caption);
+}
+
 }  // namespace
 
 bool MessageBoxCancelQuestion::ConfirmEndGame() {
@@ -48,6 +57,8 @@ bool MessageBoxCancelQuestion::ConfirmEndGame() {
                         QMessageBox::Yes | QMessageBox::No, parent_);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
+    KeepCaptionRussian(box.button(QMessageBox::Yes), QStringLiteral("&Да"));
+    KeepCaptionRussian(box.button(QMessageBox::No), QStringLiteral("&Нет"));
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   "$@"
   g++ cmake ninja-build
-  qt6-base-dev
+  qt6-base-dev qt6-translations-l10n libxcb1-dev
   libsqlite3-dev sqlite3
   libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation

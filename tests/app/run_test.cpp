@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -116,6 +119,32 @@ TEST_F(RunTest, AFailureInsideAnEventIsReportedOnceAndEndsTheRunWithStatusOne) {
     EXPECT_EQ(status, 1);
     ASSERT_EQ(message.texts.size(), 1u);
     EXPECT_TRUE(message.texts[0].contains(QStringLiteral("pelbase.mdb"))) << message.texts[0].toStdString();
+}
+
+// Russian, and nothing else: a Cyrillic letter and no Latin one.
+bool IsRussian(const QString& text) {
+    bool cyrillic = false;
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Latin) return false;
+        cyrillic = cyrillic || c.script() == QChar::Script_Cyrillic;
+    }
+    return cyrillic;
+}
+
+TEST_F(RunTest, QtsOwnTextsAreRussianAsTheNameBoxsContextMenu) {
+    QStringList items;
+    const int status = Run([&] {
+        GMenu* menu = HandOver();
+        if (menu == nullptr) return;
+        const std::unique_ptr<QMenu> context(menu->nameBox()->createStandardContextMenu());
+        for (const QAction* action : context->actions())
+            if (!action->isSeparator()) items << action->text();
+        menu->menuAction(MenuCommand::exit)->trigger();
+    });
+    EXPECT_EQ(status, 0);
+    ASSERT_GE(items.size(), 6) << "undo, redo, cut, copy, paste, delete, select all";
+    // The shortcut after the tab ("Ctrl+Z") is a key's name, the same in every language.
+    for (const QString& item : items) EXPECT_TRUE(IsRussian(item.section(QLatin1Char('\t'), 0, 0))) << item.toStdString();
 }
 
 // Throws from the first window shown: the splash, while the program starts.

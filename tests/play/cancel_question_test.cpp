@@ -1,14 +1,17 @@
-// The cancel question as the player meets it: a box that only Yes or No closes.
+// The cancel question as the player meets it: a box in Russian that only Yes
+// or No closes, whether or not Qt's Russian translation is installed.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 
 #include "main_window/game_controller.h"
@@ -16,9 +19,18 @@
 namespace pelkora::test {
 namespace {
 
-class CancelQuestionTest : public ::testing::Test {
+// A button's caption as it reads on the screen, without its access-key mark.
+QString Shown(const QAbstractButton* button) { return button->text().remove(QLatin1Char('&')); }
+
+// Param: Qt's Russian translation is installed, as the program does at start-up.
+class CancelQuestionTest : public ::testing::TestWithParam<bool> {
 protected:
     CancelQuestionTest() {
+        if (GetParam()) {
+            EXPECT_TRUE(qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                << "Qt's Russian translation is not installed";
+            QCoreApplication::installTranslator(&qtTexts);
+        }
         parent.resize(200, 100);
         parent.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
@@ -38,22 +50,25 @@ protected:
         return question.ConfirmEndGame();
     }
 
+    QTranslator qtTexts;  // leaves the application with the test
     QWidget parent;
 };
 
-TEST_F(CancelQuestionTest, TheBoxAsksWithYesAsTheDefault) {
+TEST_P(CancelQuestionTest, TheBoxAsksInRussianWithYesAsTheDefault) {
     const bool answer = Ask([](QMessageBox& box) {
         EXPECT_EQ(box.text(), QStringLiteral("Вы уверены, что хотите завершить текущую игру ?"));
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Pelkora"));
         EXPECT_EQ(box.icon(), QMessageBox::Question);
         EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(Shown(box.button(QMessageBox::Yes)), QStringLiteral("Да"));
+        EXPECT_EQ(Shown(box.button(QMessageBox::No)), QStringLiteral("Нет"));
         EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::Yes));
         QTest::keyClick(&box, Qt::Key_Return);
     });
     EXPECT_TRUE(answer);
 }
 
-TEST_F(CancelQuestionTest, EscapeAndTheCloseButtonDoNothingOnlyNoSaysNo) {
+TEST_P(CancelQuestionTest, EscapeAndTheCloseButtonDoNothingOnlyNoSaysNo) {
     const bool answer = Ask([](QMessageBox& box) {
         QTest::keyClick(&box, Qt::Key_Escape);
         EXPECT_TRUE(box.isVisible()) << "Escape closed the box";
@@ -63,6 +78,11 @@ TEST_F(CancelQuestionTest, EscapeAndTheCloseButtonDoNothingOnlyNoSaysNo) {
     });
     EXPECT_FALSE(answer);
 }
+
+INSTANTIATE_TEST_SUITE_P(QtTranslation, CancelQuestionTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Installed" : "Missing";
+                         });
 
 }  // namespace
 }  // namespace pelkora::test

@@ -35,6 +35,7 @@ TEST_F(GIrlsTest, LoadsHiddenAsAFramelessToolWindowWithNothingDecoded) {
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.windowType(), Qt::Tool);  // kept out of the task bar
+    EXPECT_TRUE(window.windowTitle().isEmpty());
     for (int i = 0; i < kPortraitCount; ++i) EXPECT_FALSE(window.picture(i)->isDecoded()) << i;
     EXPECT_EQ(window.cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(window.cursor().pixmap().size(), QSize(32, 32));
