@@ -139,7 +139,7 @@ TEST_F(RunTest, QtsOwnTextsAreRussianAsTheNameBoxsContextMenu) {
         const std::unique_ptr<QMenu> context(menu->nameBox()->createStandardContextMenu());
         for (const QAction* action : context->actions())
             if (!action->isSeparator()) items << action->text();
-        menu->menuAction(MenuCommand::exit)->trigger();
+        menu->menuAction(MenuItem::exit)->trigger();
     });
     EXPECT_EQ(status, 0);
     ASSERT_GE(items.size(), 6) << "undo, redo, cut, copy, paste, delete, select all";
