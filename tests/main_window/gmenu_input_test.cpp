@@ -65,6 +65,82 @@ TEST_F(PortraitTest, APressThatLeavesThePortraitIsNoClick) {
     EXPECT_TRUE(events.isEmpty());
 }
 
+// A double click as the platform may deliver it to the portrait.
+struct DoubleClickDelivery {
+    const char* name;
+    void (*doubleClick)(GMenu& window, QWidget* portrait);
+};
+
+const DoubleClickDelivery kDoubleClickDeliveries[] = {
+    // Press, release, press, the double click, release.
+    {"through the window", [](GMenu& window, QWidget* portrait) { clickAt(window, portrait, true); }},
+    // A click, then the double click in place of the second press, with no release after it.
+    {"the double click alone",
+     [](GMenu&, QWidget* portrait) {
+         QTest::mouseClick(portrait, Qt::LeftButton);
+         QTest::mouseDClick(portrait, Qt::LeftButton);
+     }},
+};
+
+// What a double click's handler does to the portrait before the double
+// click's release could reach it, and what later gives the portrait back.
+struct DoubleClickAftermath {
+    const char* name;
+    void (*during)(GMenu& window);
+    void (*after)(GMenu& window);
+};
+
+const DoubleClickAftermath kDoubleClickAftermaths[] = {
+    {"left alone", [](GMenu&) {}, [](GMenu&) {}},
+    {"all disabled", [](GMenu& w) { w.SetPortraitsEnabled(false); }, [](GMenu& w) { w.SetPortraitsEnabled(true); }},
+    {"hidden", [](GMenu& w) { w.SetPortraitVisible(7, false); }, [](GMenu& w) { w.SetPortraitVisible(7, true); }},
+    {"disabled and hidden",
+     [](GMenu& w) {
+         w.SetPortraitsEnabled(false);
+         w.SetPortraitVisible(7, false);
+     },
+     [](GMenu& w) {
+         w.SetPortraitVisible(7, true);
+         w.SetPortraitsEnabled(true);
+     }},
+};
+
+TEST_F(PortraitTest, EveryClickAfterADoubleClickIsAClick) {
+    for (const DoubleClickDelivery& delivery : kDoubleClickDeliveries) {
+        for (const DoubleClickAftermath& aftermath : kDoubleClickAftermaths) {
+            SCOPED_TRACE(std::string(delivery.name) + ", " + aftermath.name);
+            events.clear();
+            const QMetaObject::Connection during =
+                QObject::connect(&window, &GMenu::portraitDoubleClicked, [&] { aftermath.during(window); });
+            delivery.doubleClick(window, window.portrait(7));
+            QObject::disconnect(during);
+            aftermath.after(window);
+            clickAt(window, window.portrait(7));
+            clickAt(window, window.portrait(6));
+            delivery.doubleClick(window, window.portrait(7));
+            EXPECT_EQ(events.join(", ").toStdString(), "click 7, double 7, click 7, click 6, click 7, double 7");
+        }
+    }
+}
+
+TEST_F(PortraitTest, APressCutOffByDisablingOrHidingIsNoClick) {
+    const std::pair<const char*, void (*)(GMenu&)> cutOffs[] = {
+        {"disabled", [](GMenu& w) { w.SetPortraitsEnabled(false), w.SetPortraitsEnabled(true); }},
+        {"hidden", [](GMenu& w) { w.SetPortraitVisible(1, false), w.SetPortraitVisible(1, true); }},
+    };
+    QWindow* handle = window.windowHandle();
+    const QPoint point = window.portrait(1)->mapTo(&window, window.portrait(1)->rect().center());
+    for (const auto& [name, cutOff] : cutOffs) {
+        SCOPED_TRACE(name);
+        QTest::mousePress(handle, Qt::LeftButton, {}, point);
+        cutOff(window);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, point);
+        EXPECT_EQ(events.join(", ").toStdString(), "");
+    }
+    clickAt(window, window.portrait(1));
+    EXPECT_EQ(events.join(", ").toStdString(), "click 1");
+}
+
 TEST_F(GMenuTest, ButtonsReportTheirIndexOnlyWhileEnabled) {
     showActive();
     QSignalSpy keys(&window, &GMenu::letterKeyClicked);
