@@ -5,6 +5,10 @@
 #include <QSignalSpy>
 #include <QWindow>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "gmenu_fixture.h"
 #include "platform/cp1251.h"
 
@@ -188,6 +192,65 @@ TEST_F(GMenuTest, OnlyAFocusedKeyIsPressedFromTheKeyboard) {
     QTest::keyClick(window.letterKey(5), Qt::Key_Space);
     ASSERT_EQ(keys.count(), 1);
     EXPECT_EQ(keys.at(0).at(0).toInt(), 5);
+}
+
+TEST_F(GMenuTest, EnterAndSpacePressTheFocusedButtonAlone) {
+    showActive();
+    QSignalSpy keys(&window, &GMenu::letterKeyClicked);
+    QSignalSpy commands(&window, &GMenu::commandButtonClicked);
+    QSignalSpy closes(&window, &GMenu::closeButtonClicked);
+    window.SetKeysEnabled(true);
+    window.SetCancelEnabled(true);
+    window.SetContinueEnabled(true);
+
+    struct Target {
+        const char* name;
+        QPushButton* button;
+        QSignalSpy& spy;
+        int index;
+        std::optional<Panel> panel;  // shown while the button is pressed
+    };
+    const Target targets[] = {
+        {"key А", window.letterKey(0), keys, 0, {}},
+        {"key Т", window.letterKey(17), keys, 17, {}},
+        {"key Я", window.letterKey(30), keys, 30, {}},
+        {"cancel", window.commandButton(0), commands, 0, {}},
+        {"continue", window.commandButton(1), commands, 1, {}},
+        {"close best players", window.closeButton(0), closes, 0, Panel::Frame4},
+        {"close help", window.closeButton(1), closes, 1, Panel::Frame5},
+    };
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> presses[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+    for (const Target& target : targets) {
+        if (target.panel) window.SetPanelVisible(*target.panel, true);
+        for (const auto& [key, modifiers] : presses) {
+            SCOPED_TRACE(std::string(target.name) + ", key " + std::to_string(key));
+            for (QSignalSpy* spy : {&keys, &commands, &closes}) spy->clear();
+            target.button->setFocus();
+            ASSERT_TRUE(target.button->hasFocus());
+            QTest::keyClick(target.button, key, modifiers);
+            EXPECT_EQ(keys.count() + commands.count() + closes.count(), 1);
+            ASSERT_EQ(target.spy.count(), 1);
+            EXPECT_EQ(target.spy.at(0).at(0).toInt(), target.index);
+        }
+        if (target.panel) window.SetPanelVisible(*target.panel, false);
+    }
+}
+
+TEST_F(GMenuTest, AHeldEnterPressesTheFocusedButtonOnce) {
+    showActive();
+    QSignalSpy commands(&window, &GMenu::commandButtonClicked);
+    window.SetContinueEnabled(true);
+    QPushButton* button = window.commandButton(1);
+    button->setFocus();
+    for (bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+        QApplication::sendEvent(button, &press);
+    }
+    EXPECT_EQ(commands.count(), 1);
+    QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+    EXPECT_EQ(commands.count(), 1);
 }
 
 TEST_F(GMenuTest, NameBoxReportsEachCharacterCodeBeforeTakingIt) {
