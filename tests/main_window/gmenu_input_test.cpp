@@ -1,4 +1,7 @@
 // The player's input: what each control reports, and what it must not.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -295,6 +298,58 @@ TEST_F(GMenuTest, NameBoxTakesTwentyCharactersThatTheCodePageHolds) {
     EXPECT_EQ(codes.count(), 22);  // every key is reported, also those the box refuses
     EXPECT_EQ(box->text(), QStringLiteral("Абвгдежзийклмнопрсту"));
     EXPECT_TRUE(cp1251::fromUtf16(box->text().toStdU16String()).has_value());
+}
+
+TEST_F(GMenuTest, NameBoxHoldsNoControlCharacter) {
+    showActive();
+    window.OpenNameEntry(90);
+    QLineEdit* box = window.nameBox();
+    QSignalSpy codes(&window, &GMenu::nameKeyPressed);
+
+    // Keys that type a control character are reported but not taken.
+    typeText(box, QStringLiteral("А\tБ\x01\x7f"));
+    EXPECT_EQ(box->text(), QStringLiteral("АБ"));
+    ASSERT_EQ(codes.count(), 5);
+    EXPECT_EQ(codes.at(1).at(0).toInt(), 9);
+    EXPECT_EQ(codes.at(3).at(0).toInt(), 1);
+    EXPECT_EQ(codes.at(4).at(0).toInt(), 0x7F);
+
+    const QString texts[] = {
+        QStringLiteral("А\tБ\nВ\rГ"), QStringLiteral("Д") + QChar(0) + QStringLiteral("Е"),
+        QStringLiteral("Ж\x7fЗ"), QStringLiteral("\x1b\x07\x1f"),
+        QStringLiteral("И") + QChar(0x0085) + QChar(0x0098),  // C1 controls, which Windows-1251 lacks
+    };
+    const std::pair<const char*, void (*)(QLineEdit*, const QString&)> edits[] = {
+        {"insert", [](QLineEdit* b, const QString& t) { b->insert(t); }},
+        {"paste", [](QLineEdit* b, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             b->paste();
+         }},
+        {"paste key", [](QLineEdit* b, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"input method", [](QLineEdit* b, const QString& t) {
+             QInputMethodEvent event;
+             event.setCommitString(t);
+             QApplication::sendEvent(b, &event);
+         }},
+    };
+    for (const QString& text : texts) {
+        for (const auto& [name, edit] : edits) {
+            SCOPED_TRACE(name + (": " + text.toStdString()));
+            edit(box, text);
+            EXPECT_EQ(box->text(), QStringLiteral("АБ"));  // refused whole, as a character outside the code page
+        }
+        SCOPED_TRACE("set: " + text.toStdString());
+        box->setText(text);
+        QString kept = text;
+        kept.removeIf([](QChar ch) { return ch.category() == QChar::Other_Control; });
+        EXPECT_EQ(box->text(), kept);  // text set as a whole keeps what the box may hold
+        box->setText(QStringLiteral("АБ"));
+    }
+    box->insert(QStringLiteral("В Г"));
+    EXPECT_EQ(box->text(), QStringLiteral("АБВ Г"));
 }
 
 TEST_F(GMenuTest, ADisabledNameBoxReportsNothing) {
