@@ -83,9 +83,11 @@ void GMenu::closeEvent(QCloseEvent* event) {
 }
 
 void GMenu::changeEvent(QEvent* event) {
-    // Window managers may offer to maximise regardless of the missing button.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
-        setWindowState(windowState() & ~Qt::WindowMaximized);
+    // Window managers may maximise or fill the screen regardless of the
+    // missing button; a minimised state is the game's own and stays.
+    constexpr Qt::WindowStates kRefused = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & kRefused))
+        setWindowState(windowState() & ~kRefused);
     QMainWindow::changeEvent(event);
 }
 

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "main_window/command_button.h"
 #include "main_window/design_geometry.h"
 #include "main_window/design_look.h"
 #include "main_window/gmenu.h"
@@ -53,9 +54,10 @@ void GMenu::buildGallery(QWidget* client) {
 }
 
 void GMenu::buildKeyboard(QWidget* client) {
-    // Captions carry no '&': the computer's keyboard presses no letter key.
+    // Captions carry no '&': the computer's keyboard presses no letter key
+    // but the focused one.
     for (int i = 0; i < design::kKeyCount; ++i) {
-        auto* key = new QPushButton(keyCaption(i), client);
+        auto* key = new CommandButton(keyCaption(i), client);
         key->setObjectName(QStringLiteral("Command1_%1").arg(i));
         key->setFont(design::toQFont(design::font::key));
         key->setGeometry(design::toPixels(design::keyPlace(i)));
@@ -68,7 +70,7 @@ void GMenu::buildKeyboard(QWidget* client) {
 void GMenu::buildPictureButtons(QWidget* client) {
     for (std::size_t i = 0; i < design::kCommandButtons.size(); ++i) {
         const design::PictureButtonRow& row = design::kCommandButtons[i];
-        auto* button = new QPushButton(client);
+        auto* button = new CommandButton(client);
         button->setObjectName(QStringLiteral("Command2_%1").arg(i));
         button->setGeometry(design::toPixels(row.place));
         button->setIcon(QIcon(design::text(row.picture)));
@@ -100,7 +102,7 @@ void GMenu::buildPanels(QWidget* client) {
     // The close buttons come last on their panels, over everything else there.
     for (std::size_t i = 0; i < design::kCloseButtons.size(); ++i) {
         const design::CloseButtonRow& row = design::kCloseButtons[i];
-        auto* button = new QPushButton(design::text(design::kCloseCaption), frame(row.panel));
+        auto* button = new CommandButton(design::text(design::kCloseCaption), frame(row.panel));
         button->setObjectName(QStringLiteral("Command3_%1").arg(i));
         button->setGeometry(design::toPixels(row.place));
         connect(button, &QPushButton::clicked, this, [this, i] { emit closeButtonClicked(int(i)); });

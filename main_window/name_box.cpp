@@ -1,5 +1,7 @@
 #include "main_window/name_box.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QPointer>
 #include <QValidator>
@@ -10,19 +12,35 @@ namespace pelkora {
 
 namespace {
 
-// Refuses any text holding a character that Windows-1251 cannot hold
-// (typed, pasted or dropped alike), since the name is stored in it.
-class Cp1251Validator : public QValidator {
+// A character the name may hold: one that Windows-1251 has, since the name is
+// stored in it, and no control character, which would break its line.
+bool isNameCharacter(QChar ch) {
+    const int code = cp1251::fromUnicode(ch.unicode());
+    return code >= 0x20 && code != 0x7F;
+}
+
+// Refuses any edit that would put another character into the box (typed,
+// pasted, dropped or sent by an input method alike).
+class NameValidator : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override {
-        return cp1251::fromUtf16(input.toStdU16String()) ? Acceptable : Invalid;
+        return std::all_of(input.cbegin(), input.cend(), isNameCharacter) ? Acceptable : Invalid;
     }
 };
 
 }  // namespace
 
-NameBox::NameBox(QWidget* parent) : QLineEdit(parent) { setValidator(new Cp1251Validator(this)); }
+NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new NameValidator(this));
+    // The validator refuses edits only; text set as a whole keeps just the
+    // characters the box may hold.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        QString kept = text;
+        kept.removeIf([](QChar ch) { return !isNameCharacter(ch); });
+        if (kept.size() != text.size()) setText(kept);
+    });
+}
 
 int NameBox::characterCode(const QKeyEvent& event) {
     switch (event.key()) {

@@ -1,5 +1,6 @@
 // The name box: a one-line box that reports every character key before it
-// takes it, and takes only characters that Windows-1251 can hold.
+// takes it, and holds only characters that Windows-1251 can hold, no control
+// characters among them.
 #pragma once
 
 #include <QLineEdit>

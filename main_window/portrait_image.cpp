@@ -43,17 +43,27 @@ void PortraitImage::mousePressEvent(QMouseEvent* event) {
 
 void PortraitImage::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const bool click = pressed_ && !inDoubleClick_ && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
     pressed_ = false;
-    inDoubleClick_ = false;
     if (click) emit clicked();
 }
 
 void PortraitImage::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
+    // The double click may come in place of its second press or after it.
     pressed_ = false;
-    inDoubleClick_ = true;
     emit doubleClicked();
+}
+
+void PortraitImage::changeEvent(QEvent* event) {
+    // A disabled portrait gets no release: a press before it is dropped.
+    if (event->type() == QEvent::EnabledChange) pressed_ = false;
+    QWidget::changeEvent(event);
+}
+
+void PortraitImage::hideEvent(QHideEvent* event) {
+    pressed_ = false;
+    QWidget::hideEvent(event);
 }
 
 }  // namespace pelkora

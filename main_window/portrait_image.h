@@ -28,6 +28,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     const QPixmap& picture();
@@ -35,9 +37,11 @@ private:
     QString pictureFile_;
     QPixmap picture_;
     bool raised_ = false;
+    // A left press began on the portrait and its release is still to come.
+    // The double click clears it: the release that ends a double click is no
+    // click, and it never comes when the double click disables or hides the
+    // portrait, so no other state may wait for it.
     bool pressed_ = false;
-    // The release that ends a double click is not a further click.
-    bool inDoubleClick_ = false;
 };
 
 }  // namespace pelkora

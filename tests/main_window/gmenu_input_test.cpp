@@ -1,9 +1,16 @@
 // The player's input: what each control reports, and what it must not.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWindow>
+
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "gmenu_fixture.h"
 #include "platform/cp1251.h"
@@ -65,6 +72,82 @@ TEST_F(PortraitTest, APressThatLeavesThePortraitIsNoClick) {
     EXPECT_TRUE(events.isEmpty());
 }
 
+// A double click as the platform may deliver it to the portrait.
+struct DoubleClickDelivery {
+    const char* name;
+    void (*doubleClick)(GMenu& window, QWidget* portrait);
+};
+
+const DoubleClickDelivery kDoubleClickDeliveries[] = {
+    // Press, release, press, the double click, release.
+    {"through the window", [](GMenu& window, QWidget* portrait) { clickAt(window, portrait, true); }},
+    // A click, then the double click in place of the second press, with no release after it.
+    {"the double click alone",
+     [](GMenu&, QWidget* portrait) {
+         QTest::mouseClick(portrait, Qt::LeftButton);
+         QTest::mouseDClick(portrait, Qt::LeftButton);
+     }},
+};
+
+// What a double click's handler does to the portrait before the double
+// click's release could reach it, and what later gives the portrait back.
+struct DoubleClickAftermath {
+    const char* name;
+    void (*during)(GMenu& window);
+    void (*after)(GMenu& window);
+};
+
+const DoubleClickAftermath kDoubleClickAftermaths[] = {
+    {"left alone", [](GMenu&) {}, [](GMenu&) {}},
+    {"all disabled", [](GMenu& w) { w.SetPortraitsEnabled(false); }, [](GMenu& w) { w.SetPortraitsEnabled(true); }},
+    {"hidden", [](GMenu& w) { w.SetPortraitVisible(7, false); }, [](GMenu& w) { w.SetPortraitVisible(7, true); }},
+    {"disabled and hidden",
+     [](GMenu& w) {
+         w.SetPortraitsEnabled(false);
+         w.SetPortraitVisible(7, false);
+     },
+     [](GMenu& w) {
+         w.SetPortraitVisible(7, true);
+         w.SetPortraitsEnabled(true);
+     }},
+};
+
+TEST_F(PortraitTest, EveryClickAfterADoubleClickIsAClick) {
+    for (const DoubleClickDelivery& delivery : kDoubleClickDeliveries) {
+        for (const DoubleClickAftermath& aftermath : kDoubleClickAftermaths) {
+            SCOPED_TRACE(std::string(delivery.name) + ", " + aftermath.name);
+            events.clear();
+            const QMetaObject::Connection during =
+                QObject::connect(&window, &GMenu::portraitDoubleClicked, [&] { aftermath.during(window); });
+            delivery.doubleClick(window, window.portrait(7));
+            QObject::disconnect(during);
+            aftermath.after(window);
+            clickAt(window, window.portrait(7));
+            clickAt(window, window.portrait(6));
+            delivery.doubleClick(window, window.portrait(7));
+            EXPECT_EQ(events.join(", ").toStdString(), "click 7, double 7, click 7, click 6, click 7, double 7");
+        }
+    }
+}
+
+TEST_F(PortraitTest, APressCutOffByDisablingOrHidingIsNoClick) {
+    const std::pair<const char*, void (*)(GMenu&)> cutOffs[] = {
+        {"disabled", [](GMenu& w) { w.SetPortraitsEnabled(false), w.SetPortraitsEnabled(true); }},
+        {"hidden", [](GMenu& w) { w.SetPortraitVisible(1, false), w.SetPortraitVisible(1, true); }},
+    };
+    QWindow* handle = window.windowHandle();
+    const QPoint point = window.portrait(1)->mapTo(&window, window.portrait(1)->rect().center());
+    for (const auto& [name, cutOff] : cutOffs) {
+        SCOPED_TRACE(name);
+        QTest::mousePress(handle, Qt::LeftButton, {}, point);
+        cutOff(window);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, point);
+        EXPECT_EQ(events.join(", ").toStdString(), "");
+    }
+    clickAt(window, window.portrait(1));
+    EXPECT_EQ(events.join(", ").toStdString(), "click 1");
+}
+
 TEST_F(GMenuTest, ButtonsReportTheirIndexOnlyWhileEnabled) {
     showActive();
     QSignalSpy keys(&window, &GMenu::letterKeyClicked);
@@ -114,6 +197,65 @@ TEST_F(GMenuTest, OnlyAFocusedKeyIsPressedFromTheKeyboard) {
     EXPECT_EQ(keys.at(0).at(0).toInt(), 5);
 }
 
+TEST_F(GMenuTest, EnterAndSpacePressTheFocusedButtonAlone) {
+    showActive();
+    QSignalSpy keys(&window, &GMenu::letterKeyClicked);
+    QSignalSpy commands(&window, &GMenu::commandButtonClicked);
+    QSignalSpy closes(&window, &GMenu::closeButtonClicked);
+    window.SetKeysEnabled(true);
+    window.SetCancelEnabled(true);
+    window.SetContinueEnabled(true);
+
+    struct Target {
+        const char* name;
+        QPushButton* button;
+        QSignalSpy& spy;
+        int index;
+        std::optional<Panel> panel;  // shown while the button is pressed
+    };
+    const Target targets[] = {
+        {"key А", window.letterKey(0), keys, 0, {}},
+        {"key Т", window.letterKey(17), keys, 17, {}},
+        {"key Я", window.letterKey(30), keys, 30, {}},
+        {"cancel", window.commandButton(0), commands, 0, {}},
+        {"continue", window.commandButton(1), commands, 1, {}},
+        {"close best players", window.closeButton(0), closes, 0, Panel::Frame4},
+        {"close help", window.closeButton(1), closes, 1, Panel::Frame5},
+    };
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> presses[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+    for (const Target& target : targets) {
+        if (target.panel) window.SetPanelVisible(*target.panel, true);
+        for (const auto& [key, modifiers] : presses) {
+            SCOPED_TRACE(std::string(target.name) + ", key " + std::to_string(key));
+            for (QSignalSpy* spy : {&keys, &commands, &closes}) spy->clear();
+            target.button->setFocus();
+            ASSERT_TRUE(target.button->hasFocus());
+            QTest::keyClick(target.button, key, modifiers);
+            EXPECT_EQ(keys.count() + commands.count() + closes.count(), 1);
+            ASSERT_EQ(target.spy.count(), 1);
+            EXPECT_EQ(target.spy.at(0).at(0).toInt(), target.index);
+        }
+        if (target.panel) window.SetPanelVisible(*target.panel, false);
+    }
+}
+
+TEST_F(GMenuTest, AHeldEnterPressesTheFocusedButtonOnce) {
+    showActive();
+    QSignalSpy commands(&window, &GMenu::commandButtonClicked);
+    window.SetContinueEnabled(true);
+    QPushButton* button = window.commandButton(1);
+    button->setFocus();
+    for (bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+        QApplication::sendEvent(button, &press);
+    }
+    EXPECT_EQ(commands.count(), 1);
+    QTest::keyClick(button, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::AltModifier | Qt::KeypadModifier);
+    EXPECT_EQ(commands.count(), 1);
+}
+
 TEST_F(GMenuTest, NameBoxReportsEachCharacterCodeBeforeTakingIt) {
     showActive();
     window.OpenNameEntry(90);
@@ -156,6 +298,58 @@ TEST_F(GMenuTest, NameBoxTakesTwentyCharactersThatTheCodePageHolds) {
     EXPECT_EQ(codes.count(), 22);  // every key is reported, also those the box refuses
     EXPECT_EQ(box->text(), QStringLiteral("Абвгдежзийклмнопрсту"));
     EXPECT_TRUE(cp1251::fromUtf16(box->text().toStdU16String()).has_value());
+}
+
+TEST_F(GMenuTest, NameBoxHoldsNoControlCharacter) {
+    showActive();
+    window.OpenNameEntry(90);
+    QLineEdit* box = window.nameBox();
+    QSignalSpy codes(&window, &GMenu::nameKeyPressed);
+
+    // Keys that type a control character are reported but not taken.
+    typeText(box, QStringLiteral("А\tБ\x01\x7f"));
+    EXPECT_EQ(box->text(), QStringLiteral("АБ"));
+    ASSERT_EQ(codes.count(), 5);
+    EXPECT_EQ(codes.at(1).at(0).toInt(), 9);
+    EXPECT_EQ(codes.at(3).at(0).toInt(), 1);
+    EXPECT_EQ(codes.at(4).at(0).toInt(), 0x7F);
+
+    const QString texts[] = {
+        QStringLiteral("А\tБ\nВ\rГ"), QStringLiteral("Д") + QChar(0) + QStringLiteral("Е"),
+        QStringLiteral("Ж\x7fЗ"), QStringLiteral("\x1b\x07\x1f"),
+        QStringLiteral("И") + QChar(0x0085) + QChar(0x0098),  // C1 controls, which Windows-1251 lacks
+    };
+    const std::pair<const char*, void (*)(QLineEdit*, const QString&)> edits[] = {
+        {"insert", [](QLineEdit* b, const QString& t) { b->insert(t); }},
+        {"paste", [](QLineEdit* b, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             b->paste();
+         }},
+        {"paste key", [](QLineEdit* b, const QString& t) {
+             QGuiApplication::clipboard()->setText(t);
+             QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"input method", [](QLineEdit* b, const QString& t) {
+             QInputMethodEvent event;
+             event.setCommitString(t);
+             QApplication::sendEvent(b, &event);
+         }},
+    };
+    for (const QString& text : texts) {
+        for (const auto& [name, edit] : edits) {
+            SCOPED_TRACE(name + (": " + text.toStdString()));
+            edit(box, text);
+            EXPECT_EQ(box->text(), QStringLiteral("АБ"));  // refused whole, as a character outside the code page
+        }
+        SCOPED_TRACE("set: " + text.toStdString());
+        box->setText(text);
+        QString kept = text;
+        kept.removeIf([](QChar ch) { return ch.category() == QChar::Other_Control; });
+        EXPECT_EQ(box->text(), kept);  // text set as a whole keeps what the box may hold
+        box->setText(QStringLiteral("АБ"));
+    }
+    box->insert(QStringLiteral("В Г"));
+    EXPECT_EQ(box->text(), QStringLiteral("АБВ Г"));
 }
 
 TEST_F(GMenuTest, ADisabledNameBoxReportsNothing) {

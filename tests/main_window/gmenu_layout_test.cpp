@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <functional>
 
@@ -204,6 +205,41 @@ TEST_F(GMenuTest, CannotBeMaximised) {
     EXPECT_FALSE(window.isMaximized());
     window.setWindowState(Qt::WindowMaximized);
     EXPECT_FALSE(window.isMaximized());
+}
+
+TEST_F(GMenuTest, NeitherMaximisedNorFullScreenKeepsTheWindowsSize) {
+    window.show();
+    QCoreApplication::processEvents();
+    const QSize size = window.size();
+    struct Request {
+        const char* name;
+        Qt::WindowStates asked;
+        Qt::WindowStates kept;
+    };
+    const Request requests[] = {
+        {"full screen", Qt::WindowFullScreen, Qt::WindowNoState},
+        {"maximised", Qt::WindowMaximized, Qt::WindowNoState},
+        {"maximised full screen", Qt::WindowMaximized | Qt::WindowFullScreen, Qt::WindowNoState},
+        {"minimised full screen", Qt::WindowMinimized | Qt::WindowFullScreen, Qt::WindowMinimized},
+        {"minimised", Qt::WindowMinimized, Qt::WindowMinimized},
+    };
+    for (const Request& request : requests) {
+        SCOPED_TRACE(request.name);
+        // By the program, and by the window manager through the platform window.
+        window.setWindowState(request.asked);
+        EXPECT_EQ(window.windowState(), request.kept);
+        window.setWindowState(Qt::WindowNoState);
+        window.windowHandle()->setWindowStates(request.asked);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.windowState(), request.kept);
+        EXPECT_EQ(window.size(), size);
+        window.setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+    }
+    window.showFullScreen();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isFullScreen());
+    EXPECT_EQ(window.size(), size);
 }
 
 TEST_F(GMenuTest, ResizingMovesNothing) {

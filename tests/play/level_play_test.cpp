@@ -1,5 +1,7 @@
 // A level played through the main window: the gallery, the keys and the
 // continue button.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -189,6 +191,32 @@ TEST_F(LevelPlayTest, TheComputersKeyboardPressesNoLetterKey) {
     QTest::keyClick(key, Qt::Key_Space);
     EXPECT_FALSE(key->isEnabled());
     EXPECT_GT(Counter(2), 0);
+}
+
+TEST_F(LevelPlayTest, EnterPressesTheFocusedButtonOnceWhileHeld) {
+    ClickPortrait(1);
+    QPushButton* next = menu.commandButton(1);
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Return);
+    ASSERT_EQ(g.stage, Playing);
+    EXPECT_TRUE(AllKeysEnabled(true));
+
+    // "Ю" is in neither word; the pressed key hands its focus to "Я", which
+    // the held key's repeats must not press.
+    QPushButton* key = menu.letterKey(29);
+    key->setFocus();
+    for (bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"), repeat);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+    }
+    EXPECT_FALSE(key->isEnabled());
+    EXPECT_TRUE(menu.letterKey(30)->hasFocus());
+    EXPECT_TRUE(menu.letterKey(30)->isEnabled());
+    EXPECT_EQ(Counter(0), 11);
+
+    QTest::keyClick(menu.letterKey(30), Qt::Key_Return);
+    EXPECT_FALSE(menu.letterKey(30)->isEnabled());
+    EXPECT_EQ(Counter(0), 10);
 }
 
 }  // namespace
