@@ -89,6 +89,7 @@ TEST_P(UnusableDatabase, StopsTheGameByFileAndWhatIsWrongAndLeavesTheFolderAsItW
 
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().saying), std::string::npos) << message;
+    EXPECT_FALSE(testing::hasEnglishPhrase(message)) << message;
     EXPECT_FALSE(g.database || g.wordRecordset || g.workRecordset || g.playersRecordset);
     EXPECT_EQ(folder.fileNames(), names);
     EXPECT_EQ(std::filesystem::exists(file), exists);
@@ -126,6 +127,7 @@ TEST_F(StoreTest, ARefillWhileAnotherCopyWritesWaitsThenFailsWithoutDamage) {
         const std::string message = failureOf(g, RefillWorkTable);
         EXPECT_NE(message.find("занят"), std::string::npos) << message;
         EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_FALSE(testing::hasEnglishPhrase(message)) << message;
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));  // it waited first
     }
     EXPECT_EQ(GameFolder::bytesOf(file), before);
