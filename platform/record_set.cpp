@@ -5,6 +5,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include <unistd.h>
+
 #include "platform/cp1251.h"
 #include "platform/sqlite_failure.h"
 #include "platform/sqlite_handle.h"
@@ -114,6 +116,13 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file, std:
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
     connection->db.reset(raw);
     if (code != SQLITE_OK) connection->fail(code, "не удалось открыть");
+    // SQLite quietly falls back to read-only on a file it may not write, and
+    // the journal it makes beside the file at every write needs the folder:
+    // either would otherwise show only at the game's first write.
+    constexpr std::string_view forWriting = "не удалось открыть для записи";
+    if (sqlite3_db_readonly(raw, "main") != 0) connection->fail(SQLITE_READONLY, forWriting);
+    const auto folder = std::filesystem::absolute(file).parent_path();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) connection->fail(SQLITE_READONLY_DIRECTORY, forWriting);
     const int busy = sqlite3_busy_timeout(raw, static_cast<int>(busyWait.count()));
     if (busy != SQLITE_OK) connection->fail(busy, "не удалось открыть");
     // The header is read only at the first statement: read it now, so that a
