@@ -5,28 +5,15 @@
 #include <optional>
 #include <unordered_map>
 
+#include <unistd.h>
+
 #include "platform/cp1251.h"
+#include "platform/sqlite_failure.h"
 #include "platform/sqlite_handle.h"
 
 namespace pelkora {
 
 namespace {
-
-// What a failed SQLite call means for the player, by its primary result code.
-std::string describe(int code) {
-    switch (code & 0xFF) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED: return "файл занят другой запущенной программой (возможно, второй копией игры)";
-        case SQLITE_NOTADB: return "файл не является базой данных";
-        case SQLITE_CORRUPT: return "файл базы данных повреждён";
-        case SQLITE_READONLY: return "файл доступен только для чтения";
-        case SQLITE_CANTOPEN: return "файл не удалось открыть";
-        case SQLITE_FULL: return "на диске нет места";
-        case SQLITE_IOERR: return "ошибка чтения или записи файла";
-        case SQLITE_PERM: return "нет прав на доступ к файлу";
-        default: return "ошибка базы данных";
-    }
-}
 
 std::string quoted(const std::filesystem::path& file) { return "«" + file.string() + "»"; }
 
@@ -54,9 +41,7 @@ struct Database::Connection {
     std::unordered_map<std::string, sqlite::StatementHandle> statements;
 
     [[noreturn]] void fail(int code, std::string_view doing) const {
-        std::string message = "База данных " + quoted(file) + ": " + std::string(doing) + ": " + describe(code);
-        if (db) message += " (" + std::string(sqlite3_errmsg(db.get())) + ")";
-        throw StoreError(message + ".");
+        throw StoreError(DescribeSqliteFailure(code, file, doing));
     }
 
     // A prepared statement for a fixed text, made once per connection.
@@ -126,9 +111,18 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file, std:
     auto connection = std::make_unique<Connection>();
     connection->file = file;
     sqlite3* raw = nullptr;
-    const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // Extended result codes tell a fault of the folder from one of the file.
+    const int code = sqlite3_open_v2(file.c_str(), &raw,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
     connection->db.reset(raw);
     if (code != SQLITE_OK) connection->fail(code, "не удалось открыть");
+    // SQLite quietly falls back to read-only on a file it may not write, and
+    // the journal it makes beside the file at every write needs the folder:
+    // either would otherwise show only at the game's first write.
+    constexpr std::string_view forWriting = "не удалось открыть для записи";
+    if (sqlite3_db_readonly(raw, "main") != 0) connection->fail(SQLITE_READONLY, forWriting);
+    const auto folder = std::filesystem::absolute(file).parent_path();
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) connection->fail(SQLITE_READONLY_DIRECTORY, forWriting);
     const int busy = sqlite3_busy_timeout(raw, static_cast<int>(busyWait.count()));
     if (busy != SQLITE_OK) connection->fail(busy, "не удалось открыть");
     // The header is read only at the first statement: read it now, so that a

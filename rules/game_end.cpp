@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/cp1251.h"
-#include "platform/store_error.h"
 #include "rules/game_setup.h"
 #include "rules/settings_tables.h"
 #include "store/game_database.h"
+#include "store/players_check.h"
 
 namespace pelkora {
 
@@ -38,16 +38,12 @@ constexpr std::array<ModeChange, 3> kModeChanges{{
 }};
 
 // Rows of the difficulty's score column the score reaches (ties included;
-// a field without a number is never reached), walking from the last row up.
+// a field without a value is never reached), walking from the last row up.
 // Opens the database for it and closes it again.
 int RowsReached(GameState& g) {
-    OpenGameDatabase(g);
+    OpenCheckedPlayers(g);
     const CloseGameDatabaseOnExit close(g);
     Recordset& players = *g.playersRecordset;
-    const int rows = players.recordCount();
-    if (rows != kPlayersRows)
-        throw StoreError("Таблица Players файла pelbase.mdb повреждена: в ней должно быть три строки, а их " +
-                         std::to_string(rows) + ".");
     int reached = 0;
     players.moveLast();
     for (int row = 0; row < kPlayersRows; ++row) {

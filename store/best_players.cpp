@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "store/game_database.h"
+#include "store/players_check.h"
 
 namespace pelkora {
 
@@ -25,7 +26,7 @@ Recordset& Players(GameState& g) {
 }  // namespace
 
 BestPlayersLines ReadBestPlayers(GameState& g) {
-    OpenGameDatabase(g);
+    OpenCheckedPlayers(g);
     Recordset& players = Players(g);
     BestPlayersLines lines;
     for (int row = 0; row < kPlayersRows; ++row) {
@@ -37,7 +38,7 @@ BestPlayersLines ReadBestPlayers(GameState& g) {
 }
 
 void OpenPlayersForNameKey(GameState& g) {
-    OpenGameDatabase(g);
+    OpenCheckedPlayers(g);
     Players(g).moveFirst();
 }
 

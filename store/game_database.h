@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "rules/game_state.h"
@@ -24,6 +25,8 @@ inline constexpr int kNameToScore = 4;
 static_assert(kPlayersFields.size() == 2 * kNameToScore);
 // Players always holds this many rows, the best first.
 inline constexpr int kPlayersRows = 3;
+// A name field holds at most this many characters.
+inline constexpr std::size_t kPlayersNameLength = 20;
 
 // Opens pelbase.mdb in the current folder with the tables named by
 // wordTable, workTable and Players; any database still open is dropped

@@ -41,6 +41,7 @@ TEST_P(BadDatabaseFile, IsRefusedByNameAndLeftAsItWas) {
     ASSERT_FALSE(message.empty()) << "opened without complaint";
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().saying), std::string::npos) << message;
+    EXPECT_FALSE(testing::hasEnglishPhrase(message)) << message;
     EXPECT_EQ(folder.fileNames(), namesBefore);
     EXPECT_EQ(std::filesystem::exists(file), exists);
     if (exists && std::filesystem::is_regular_file(file)) {
@@ -65,6 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "не является базой данных"},
         BadFile{"ShortText", [](const auto& f) { writeBytes(f, "hello"); }, "не является базой данных"},
+        BadFile{"DamagedSchema",
+                [](const auto& f) {
+                    std::string bytes = GameFolder::bytesOf(GameFolder::pristineDatabase());
+                    bytes.replace(100, 100, 100, '\xFF');  // the table list's page header, after the file header
+                    writeBytes(f, bytes);
+                },
+                "файл базы данных повреждён"},
         BadFile{"Folder", [](const auto& f) { std::filesystem::create_directory(f); }, "не является файлом"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -76,7 +84,9 @@ TEST(DatabaseLock, AFileLockedByAnotherProgramFailsAfterTheWaitAndStaysWhole) {
         OtherProgramLock other(file, "BEGIN EXCLUSIVE");
         ASSERT_TRUE(other.locked());
         const std::string message = messageOf([&] { Database::open(file, 200ms); });
-        EXPECT_NE(message.find("занят"), std::string::npos) << message;
+        EXPECT_EQ(message, "База данных «" + file.string() +
+                               "»: не удалось прочитать: файл занят другой запущенной программой (возможно, второй "
+                               "копией игры).");
         EXPECT_NE(message.find(file.string()), std::string::npos) << message;
     }
     EXPECT_EQ(GameFolder::bytesOf(file), before);
@@ -94,7 +104,8 @@ TEST(DatabaseLock, AWriteWhileAnotherProgramIsWritingFailsWithoutDamage) {
         OtherProgramLock other(file, "BEGIN IMMEDIATE; DELETE FROM WorkCity;");
         ASSERT_TRUE(other.locked());
         const std::string message = messageOf([&] { work->deleteCurrent(); });
-        EXPECT_NE(message.find("занят"), std::string::npos) << message;
+        EXPECT_NE(message.find("не удалось удалить запись: файл занят"), std::string::npos) << message;
+        EXPECT_FALSE(testing::hasEnglishPhrase(message)) << message;
         EXPECT_EQ(work->recordCount(), count);
     }
     EXPECT_EQ(GameFolder::bytesOf(file), before);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <regex>
 #include <string>
 
 namespace pelkora::testing {
@@ -16,6 +17,13 @@ std::string errorText(const std::function<void()>& action) {
         return error.what();
     }
     return {};
+}
+
+// True when a message holds two Latin words in a row: a library's English text
+// (a path, a table or a field name is one word).
+inline bool hasEnglishPhrase(const std::string& message) {
+    static const std::regex phrase("[A-Za-z]+ [A-Za-z]+");
+    return std::regex_search(message, phrase);
 }
 
 }  // namespace pelkora::testing

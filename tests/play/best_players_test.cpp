@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/cp1251.h"
+#include "platform/record_set.h"
+#include "rules/game_end.h"
 #include "rules/game_setup.h"
 #include "store/game_database.h"
+#include "tests/platform/error_text.h"
 #include "tests/play/database_file.h"
+#include "tests/support/database_edits.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/recording_game_view.h"
 
 namespace pelkora::test {
 namespace {
@@ -96,7 +102,7 @@ TEST_F(BestPlayersTest, TheNameIsStoredExactlyAsTyped) {
     const std::vector<std::string> names{
         "",                                  // empty, not missing
         "  Оля  ",                           // blanks kept
-        "'); DROP TABLE Players; --",        // stays a name
+        "';DROP TABLE Players",              // stays a name
         "ABCDEFGHIJKLMNOPQRST",              // twenty characters
     };
     for (const std::string& name : names) {
@@ -120,6 +126,103 @@ TEST_F(BestPlayersTest, AKeyOtherThanEnterOpensWithPlayersOnItsFirstRowAndChange
     CloseGameDatabase(g);
     EXPECT_EQ(ReadPlayersFile(database()), DistinctRows());
 }
+
+// A Players table as the builder makes it, then changed by edit; what the
+// readers must say about it (nothing: they read it as usual).
+struct PlayersDamage {
+    const char* name;
+    std::function<void(Recordset&)> edit;
+    const char* fault;  // nullptr: a table the readers take
+};
+
+void PrintTo(const PlayersDamage& d, std::ostream* os) { *os << d.name; }
+
+// Sets one field of row 1, 2 or 3.
+std::function<void(Recordset&)> SetField(int row, int position, FieldValue value) {
+    return [=](Recordset& players) {
+        for (int r = 1; r < row; ++r) players.moveNext();
+        players.edit();
+        players.setField(position, value);
+        players.update();
+    };
+}
+
+void DeleteRows(Recordset& players, int count) {
+    for (int i = 0; i < count; ++i) {
+        players.moveFirst();
+        players.deleteCurrent();
+    }
+}
+
+std::string Letters(int count, std::string_view utf8Letter) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += utf8Letter;
+    return *cp1251::fromUtf8(text);
+}
+
+// The three readers of Players: F3, the records check and the name entry.
+struct PlayersReader {
+    const char* name;
+    std::function<void(GameState&, GameView&)> read;
+};
+
+void PrintTo(const PlayersReader& r, std::ostream* os) { *os << r.name; }
+
+const PlayersReader kReaders[] = {
+    {"BestPlayers", [](GameState& g, GameView&) { ReadBestPlayers(g); }},
+    {"RecordsCheck", [](GameState& g, GameView& view) { EndGame(g, view); }},
+    {"NameEntry", [](GameState& g, GameView&) { OpenPlayersForNameKey(g); }},
+};
+
+class DamagedPlayersTest : public BestPlayersTest,
+                           public ::testing::WithParamInterface<std::tuple<PlayersDamage, PlayersReader>> {};
+
+TEST_P(DamagedPlayersTest, EveryReaderRefusesTheSameDamageAloudAndLeavesTheFileAsItWas) {
+    const auto& [damage, reader] = GetParam();
+    pelkora::testing::EditTable(database(), "Players", damage.edit);
+    const std::string before = GameFolder::bytesOf(database());
+    const auto names = folder.fileNames();
+    RecordingGameView view;
+
+    const std::string message = pelkora::testing::errorText<StoreError>([&] { reader.read(g, view); });
+
+    if (!damage.fault) {
+        EXPECT_EQ(message, "");
+    } else {
+        EXPECT_EQ(message, "База данных «" + database().string() + "», таблица Players: " + damage.fault + ".");
+        EXPECT_FALSE(g.database || g.playersRecordset) << "the database is closed again";
+        EXPECT_EQ(view.count("OpenNameEntry"), 0);
+    }
+    CloseGameDatabase(g);
+    EXPECT_TRUE(GameFolder::bytesOf(database()) == before) << "the file changed";
+    EXPECT_EQ(folder.fileNames(), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedPlayersTest,
+    ::testing::Combine(
+        ::testing::Values(
+            PlayersDamage{"FourRows", [](Recordset& p) { p.addNew(); p.update(); },
+                          "в ней должно быть три строки, а их 4"},
+            PlayersDamage{"TwoRows", [](Recordset& p) { DeleteRows(p, 1); }, "в ней должно быть три строки, а их 2"},
+            PlayersDamage{"NoRows", [](Recordset& p) { DeleteRows(p, 3); }, "в ней должно быть три строки, а их 0"},
+            PlayersDamage{"TextScore", SetField(2, 6, FieldValue(Letters(1, "много"))),
+                          "в строке 2 в поле StudentBon не целое число"},
+            PlayersDamage{"FractionScore", SetField(3, 7, FieldValue(std::string("12.5"))),
+                          "в строке 3 в поле DaunBon не целое число"},
+            PlayersDamage{"ScorePast32Bits", SetField(1, 4, FieldValue(std::int64_t{3'000'000'000})),
+                          "в строке 1 в поле IntelektualBon число вне допустимых пределов"},
+            PlayersDamage{"NameOf100", SetField(1, 1, FieldValue(Letters(100, "я"))),
+                          "в строке 1 имя в поле Krutoy длиннее 20 знаков (100)"},
+            PlayersDamage{"NameOf21", SetField(3, 3, FieldValue(Letters(21, "z"))),
+                          "в строке 3 имя в поле daun длиннее 20 знаков (21)"},
+            PlayersDamage{"NameOf20Letters", SetField(2, 0, FieldValue(Letters(20, "Ж"))), nullptr},
+            PlayersDamage{"ScoreAndNameWithoutValue",
+                          [](Recordset& p) { SetField(3, 5, {})(p); p.moveFirst(); SetField(3, 1, {})(p); }, nullptr}),
+        ::testing::ValuesIn(kReaders)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace pelkora::test

@@ -1,11 +1,14 @@
 #include "store/game_database.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "tests/platform/error_text.h"
@@ -89,6 +92,7 @@ TEST_P(UnusableDatabase, StopsTheGameByFileAndWhatIsWrongAndLeavesTheFolderAsItW
 
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().saying), std::string::npos) << message;
+    EXPECT_FALSE(testing::hasEnglishPhrase(message)) << message;
     EXPECT_FALSE(g.database || g.wordRecordset || g.workRecordset || g.playersRecordset);
     EXPECT_EQ(folder.fileNames(), names);
     EXPECT_EQ(std::filesystem::exists(file), exists);
@@ -126,6 +130,7 @@ TEST_F(StoreTest, ARefillWhileAnotherCopyWritesWaitsThenFailsWithoutDamage) {
         const std::string message = failureOf(g, RefillWorkTable);
         EXPECT_NE(message.find("занят"), std::string::npos) << message;
         EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_FALSE(testing::hasEnglishPhrase(message)) << message;
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));  // it waited first
     }
     EXPECT_EQ(GameFolder::bytesOf(file), before);
@@ -188,6 +193,114 @@ TEST_F(StoreTest, ARefillKilledMidwayLeavesTheWorkingTableEmptyOrWhole) {
     RefillWorkTable(g);  // and the game goes on from there
     EXPECT_EQ(storedNames("WorkCity").size(), whole);
 }
+
+// Without rights: the folder and the file belong to an ordinary user (nobody
+// when the tests run as root, who ignores file modes) and the check runs in a
+// child process as that user.
+constexpr uid_t kNobody = 65534;
+
+// What the child says back: the StoreError's text, or a reason to skip after "skip: ".
+std::string RunAsOrdinaryUser(const std::function<std::string()>& action) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return "skip: no pipe";
+    const pid_t child = fork();
+    if (child < 0) return "skip: no child process";
+    if (child == 0) {
+        close(pipeEnds[0]);
+        std::string said;
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0 ||
+                               setresuid(kNobody, kNobody, kNobody) != 0)) {
+            said = "skip: cannot become an ordinary user";
+        } else {
+            try {
+                said = action();
+            } catch (const std::exception& e) {
+                said = e.what();
+            }
+        }
+        const ssize_t written = write(pipeEnds[1], said.data(), said.size());
+        _exit(written == static_cast<ssize_t>(said.size()) ? 0 : 1);  // no destructors: the folder is the parent's
+    }
+    close(pipeEnds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child process failed: " + said;
+    return said;
+}
+
+struct WriteRights {
+    const char* name;
+    mode_t file;
+    mode_t folder;
+    // Runs on the open game state in the child; what it throws is the message.
+    void (*action)(GameState&, const std::filesystem::path& folder);
+    bool aboutFolder;
+    const char* doing;  // nullptr: no failure
+};
+
+void PrintTo(const WriteRights& c, std::ostream* os) { *os << c.name; }
+
+class DatabaseWithoutWriteRights : public StoreTest, public ::testing::WithParamInterface<WriteRights> {};
+
+TEST_P(DatabaseWithoutWriteRights, IsRefusedWithWhatToChangeAndLeftAsItWas) {
+    const WriteRights& c = GetParam();
+    const auto file = folder.file("pelbase.mdb");
+    const auto dir = folder.path();
+    if (geteuid() == 0 && (chown(dir.c_str(), kNobody, kNobody) != 0 || chown(file.c_str(), kNobody, kNobody) != 0))
+        GTEST_SKIP() << "cannot give the folder to an ordinary user";
+    if (chmod(file.c_str(), c.file) != 0 || chmod(dir.c_str(), c.folder) != 0) GTEST_SKIP() << "cannot change modes";
+    const std::string before = GameFolder::bytesOf(file);
+    const auto names = folder.fileNames();
+
+    const std::string message = RunAsOrdinaryUser([&]() -> std::string {
+        if (access(file.c_str(), W_OK) == 0 && !(c.file & S_IWUSR)) return "skip: file modes are not enforced";
+        return testing::errorText<StoreError>([&] { c.action(g, dir); });
+    });
+    chmod(dir.c_str(), 0700);  // so the folder can be cleared, whoever runs the tests
+    if (message.rfind("skip: ", 0) == 0) GTEST_SKIP() << message;
+
+    if (!c.doing) {
+        EXPECT_EQ(message, "");
+        EXPECT_TRUE(GameFolder::bytesOf(file) != before) << "the word was not deleted";
+        return;
+    }
+    if (c.aboutFolder) {
+        EXPECT_EQ(message, "Папка «" + dir.string() + "» базы данных «" + file.string() + "»: " + c.doing +
+                               ": в папке нельзя создать журнал изменений базы; разрешите запись в эту папку.");
+    } else {
+        EXPECT_EQ(message, "База данных «" + file.string() + "»: " + c.doing +
+                               ": файл доступен только для чтения; разрешите запись в него.");
+    }
+    EXPECT_TRUE(GameFolder::bytesOf(file) == before) << "the file changed";
+    EXPECT_EQ(folder.fileNames(), names);
+}
+
+void Open(GameState& g, const std::filesystem::path&) { OpenGameDatabase(g); }
+
+void OpenThenDeleteAWord(GameState& g, const std::filesystem::path&) {
+    OpenGameDatabase(g);
+    g.workRecordset->deleteCurrent();
+}
+
+void OpenThenLoseTheFolderThenDeleteAWord(GameState& g, const std::filesystem::path& folder) {
+    OpenGameDatabase(g);
+    if (chmod(folder.c_str(), 0555) != 0) throw std::runtime_error("cannot make the folder read-only");
+    g.workRecordset->deleteCurrent();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DatabaseWithoutWriteRights,
+    ::testing::Values(
+        WriteRights{"WritableFileAndFolder", 0644, 0755, OpenThenDeleteAWord, false, nullptr},
+        WriteRights{"ReadOnlyFile", 0444, 0755, Open, false, "не удалось открыть для записи"},
+        WriteRights{"ReadOnlyFolder", 0644, 0555, Open, true, "не удалось открыть для записи"},
+        WriteRights{"FolderLostAfterTheOpen", 0644, 0755, OpenThenLoseTheFolderThenDeleteAWord, true,
+                    "не удалось удалить запись"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pelkora

@@ -6,20 +6,27 @@
 
 namespace pelkora::testing {
 
-void WriteNames(const std::filesystem::path& database, std::string_view table, const std::vector<FieldValue>& names) {
+void EditTable(const std::filesystem::path& database, std::string_view table,
+               const std::function<void(Recordset&)>& edit) {
     auto file = Database::open(database);
     Transaction transaction(*file);  // one write to the file, not one per record
     auto records = file->openRecordset(table);
-    for (int left = records->recordCount(); left > 0; --left) {
-        records->moveFirst();
-        records->deleteCurrent();
-    }
-    for (const FieldValue& name : names) {
-        records->addNew();
-        records->setField("Name", name);
-        records->update();
-    }
+    edit(*records);
     transaction.commit();
+}
+
+void WriteNames(const std::filesystem::path& database, std::string_view table, const std::vector<FieldValue>& names) {
+    EditTable(database, table, [&](Recordset& records) {
+        for (int left = records.recordCount(); left > 0; --left) {
+            records.moveFirst();
+            records.deleteCurrent();
+        }
+        for (const FieldValue& name : names) {
+            records.addNew();
+            records.setField("Name", name);
+            records.update();
+        }
+    });
 }
 
 void WriteWords(const std::filesystem::path& database, std::string_view table,

@@ -3,12 +3,21 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "platform/field_value.h"
 
+namespace pelkora {
+class Recordset;
+}
+
 namespace pelkora::testing {
+
+// Runs edit on the table opened whole, on its first record, and stores what it did in one transaction.
+void EditTable(const std::filesystem::path& database, std::string_view table,
+               const std::function<void(Recordset&)>& edit);
 
 // Replaces every record of a word or working table by these Names (Windows-1251 texts).
 void WriteNames(const std::filesystem::path& database, std::string_view table, const std::vector<FieldValue>& names);

@@ -1,0 +1,17 @@
+// What a failed SQLite call tells the player: a Russian description of the
+// result code, naming the database file, or its folder where the folder is at
+// fault. SQLite's own English text never reaches the player.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pelkora {
+
+// "База данных «file»: doing: what is wrong." for a fault of the file;
+// "Папка «folder» базы данных «file»: doing: what is wrong." for one of its
+// folder. code may be a primary or an extended result code.
+std::string DescribeSqliteFailure(int code, const std::filesystem::path& file, std::string_view doing);
+
+}  // namespace pelkora
