@@ -20,7 +20,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace pelkora {
@@ -34,6 +33,7 @@ inline constexpr std::size_t kMenuCommandCount = std::size_t(MenuCommand::infpro
 // The settings or music item a menu command stands for, if any.
 std::optional<MenuItem> itemOf(MenuCommand command);
 
+class HelpBox;
 class LetterCell;
 class NameBox;
 class PortraitImage;
@@ -83,7 +83,7 @@ public:
     QLabel* bestPlayersLine(int i);           // Label9(0..11)
     QLabel* nameScoreLine();                  // Label6
     QLineEdit* nameBox();                     // Text2
-    QPlainTextEdit* helpBox();                // Text1
+    HelpBox* helpBox();                       // Text1
     QWidget* panel(Panel p);                  // Frame1..Frame5
     QAction* menuAction(MenuCommand c);
     QMenu* subMenu(QAnyStringView name);      // "rezim", "skill", "temas", "audio"
@@ -135,7 +135,7 @@ private:
     QLabel* startPicture_ = nullptr;
     QLabel* nameScore_ = nullptr;
     NameBox* nameBox_ = nullptr;
-    QPlainTextEdit* helpBox_ = nullptr;
+    HelpBox* helpBox_ = nullptr;
 };
 
 }  // namespace pelkora
