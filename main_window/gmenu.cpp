@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "main_window/design_geometry.h"
 #include "main_window/design_look.h"
+#include "main_window/help_box.h"
 #include "main_window/letter_cell.h"
 #include "main_window/name_box.h"
 #include "main_window/portrait_image.h"
@@ -102,7 +102,7 @@ QLabel* GMenu::message() { return message_; }
 QLabel* GMenu::bestPlayersLine(int i) { return bestPlayersLines_.at(std::size_t(i)); }
 QLabel* GMenu::nameScoreLine() { return nameScore_; }
 QLineEdit* GMenu::nameBox() { return nameBox_; }
-QPlainTextEdit* GMenu::helpBox() { return helpBox_; }
+HelpBox* GMenu::helpBox() { return helpBox_; }
 QWidget* GMenu::panel(Panel p) { return frame(p); }
 QAction* GMenu::menuAction(MenuItem item) { return actions_.at(std::size_t(item)); }
 

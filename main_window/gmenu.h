@@ -19,11 +19,11 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace pelkora {
 
+class HelpBox;
 class LetterCell;
 class NameBox;
 class PortraitImage;
@@ -73,7 +73,7 @@ public:
     QLabel* bestPlayersLine(int i);           // Label9(0..11)
     QLabel* nameScoreLine();                  // Label6
     QLineEdit* nameBox();                     // Text2
-    QPlainTextEdit* helpBox();                // Text1
+    HelpBox* helpBox();                       // Text1
     QWidget* panel(Panel p);                  // Frame1..Frame5
     QAction* menuAction(MenuItem item);
     QMenu* subMenu(QAnyStringView name);      // "rezim", "skill", "temas", "audio"
@@ -125,7 +125,7 @@ private:
     QLabel* startPicture_ = nullptr;
     QLabel* nameScore_ = nullptr;
     NameBox* nameBox_ = nullptr;
-    QPlainTextEdit* helpBox_ = nullptr;
+    HelpBox* helpBox_ = nullptr;
 };
 
 }  // namespace pelkora

@@ -2,13 +2,13 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "main_window/command_button.h"
 #include "main_window/design_geometry.h"
 #include "main_window/design_look.h"
 #include "main_window/gmenu.h"
+#include "main_window/help_box.h"
 #include "main_window/letter_cell.h"
 #include "main_window/name_box.h"
 #include "main_window/painted_shapes.h"
@@ -161,16 +161,9 @@ void GMenu::buildBestPlayersPanel(QFrame* panel) {
 }
 
 void GMenu::buildHelpPanel(QFrame* panel) {
-    helpBox_ = new QPlainTextEdit(panel);
+    helpBox_ = new HelpBox(panel);
     helpBox_->setObjectName(QStringLiteral("Text1"));
     helpBox_->setGeometry(design::toPixels(design::kHelpBox));
-    helpBox_->setFrameStyle(QFrame::NoFrame);
-    helpBox_->setReadOnly(true);
-    helpBox_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    helpBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    helpBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    helpBox_->setTabChangesFocus(true);
-    helpBox_->setUndoRedoEnabled(false);
     design::applyColours(*helpBox_, design::colour::windowFrame, design::colour::lightGrey, QPalette::Text,
                          QPalette::Base);
 }

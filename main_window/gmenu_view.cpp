@@ -1,11 +1,11 @@
 // The view operations, each on the controls it names and nothing else.
 #include <QFrame>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "main_window/design_look.h"
 #include "main_window/gmenu.h"
+#include "main_window/help_box.h"
 #include "main_window/letter_cell.h"
 #include "main_window/name_box.h"
 #include "main_window/portrait_image.h"
@@ -77,6 +77,6 @@ void GMenu::SetWindowMinimised(bool minimised) {
 
 void GMenu::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
 
-void GMenu::AppendHelpText(std::string_view text) { helpBox_->insertPlainText(WidgetText(text)); }
+void GMenu::AppendHelpText(std::string_view text) { helpBox_->insertText(text); }
 
 }  // namespace pelkora

@@ -17,6 +17,17 @@ TextStream::TextStream(const std::filesystem::path& file) : file_(file) {
 std::string TextStream::ReadAll() {
     if (!in_.is_open()) throw StoreError("Файл «" + file_.string() + "» уже закрыт.");
     std::string bytes;
+    // Read at once into a buffer of the file's size, so a long file is not
+    // copied over and over while the buffer grows.
+    const auto here = in_.tellg();
+    in_.seekg(0, std::ios::end);
+    const auto end = in_.tellg();
+    in_.seekg(here);
+    if (here >= 0 && end > here) {
+        bytes.resize(static_cast<std::size_t>(end - here));
+        in_.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in_.gcount()));
+    }
     char chunk[64 * 1024];
     while (in_.read(chunk, sizeof chunk) || in_.gcount() > 0) bytes.append(chunk, static_cast<std::size_t>(in_.gcount()));
     if (in_.bad()) throw StoreError("Не удалось прочитать файл «" + file_.string() + "».");

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QImageReader>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include "main_window/help_box.h"
 
 #include "main_window/game_controller.h"
 #include "pelkora_version.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "main_window/gmenu.h"
+#include "main_window/help_box.h"
 #include "tests/support/qt_input.h"
 
 namespace pelkora::test {

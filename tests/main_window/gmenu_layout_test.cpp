@@ -147,8 +147,7 @@ TEST_F(GMenuTest, StartsHiddenWithTheDesignsStartState) {
     EXPECT_TRUE(window.nameBox()->text().isEmpty());
     EXPECT_FALSE(window.nameBox()->isEnabled());
     EXPECT_EQ(window.nameBox()->maxLength(), 20);
-    EXPECT_TRUE(window.helpBox()->toPlainText().isEmpty());
-    EXPECT_TRUE(window.helpBox()->isReadOnly());
+    EXPECT_TRUE(window.helpBox()->text().empty());
     for (int i = 0; i < 14; ++i) EXPECT_EQ(!window.cell(i)->isHidden(), i == 0) << i;
     EXPECT_FALSE(window.commandButton(0)->isEnabled());
     EXPECT_FALSE(window.commandButton(1)->isEnabled());

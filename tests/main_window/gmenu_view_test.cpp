@@ -1,11 +1,10 @@
 // The view operations carried out on the real controls.
+#include <QClipboard>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 
 #include "gmenu_fixture.h"
 #include "platform/cp1251.h"
@@ -144,20 +143,88 @@ TEST_F(GMenuTest, NamesScoresAndMessagesShowAsPlainText) {
 TEST_F(GMenuTest, HelpTextIsInsertedAtTheCaret) {
     window.AppendHelpText("Pelkora 2.0.78\r\n"_cp);
     window.AppendHelpText("Правила игры\r\nВторая строка"_cp);
-    QPlainTextEdit* box = window.helpBox();
+    HelpBox* box = window.helpBox();
     EXPECT_EQ(box->toPlainText(), QStringLiteral("Pelkora 2.0.78\nПравила игры\nВторая строка"));
-    EXPECT_EQ(box->blockCount(), 3);
-    EXPECT_EQ(box->textCursor().position(), box->toPlainText().size());
+    EXPECT_EQ(box->text(), std::string("Pelkora 2.0.78\r\nПравила игры\r\nВторая строка"_cp));
+    EXPECT_EQ(box->rowCount(), 3);
+    EXPECT_EQ(box->caretPosition(), box->text().size());
+    EXPECT_EQ(box->anchorPosition(), box->caretPosition());
 
     // A selection is replaced, and the caret ends behind the inserted text.
-    QTextCursor cursor = box->textCursor();
-    cursor.setPosition(0);
-    cursor.setPosition(7, QTextCursor::KeepAnchor);
-    box->setTextCursor(cursor);
+    box->setSelection(0, 7);
     window.AppendHelpText("Игра"_cp);
-    EXPECT_EQ(box->document()->firstBlock().text(), QStringLiteral("Игра 2.0.78"));
-    EXPECT_EQ(box->textCursor().position(), 4);
-    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->rowText(0), QStringLiteral("Игра 2.0.78"));
+    EXPECT_EQ(box->caretPosition(), 4u);
+    EXPECT_EQ(box->anchorPosition(), 4u);
+}
+
+TEST_F(GMenuTest, TheHelpBoxTakesNoTypingButSelectsAndCopiesFromTheKeyboard) {
+    showActive();
+    window.SetPanelVisible(Panel::Frame5, true);
+    window.AppendHelpText("Pelkora 2.0.78\r\nПравила игры"_cp);
+    HelpBox* box = window.helpBox();
+    const std::string before = box->text();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("ab c"));
+    QKeyEvent letter(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("в"));
+    QApplication::sendEvent(box, &letter);
+    for (int key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return}) QTest::keyClick(box, Qt::Key(key));
+    QGuiApplication::clipboard()->setText(QStringLiteral("вставка"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), before);
+
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(box->caretPosition(), 0u);
+    QTest::keyClick(box, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(box->selectedText(), QStringLiteral("Pelkora 2.0.78\nП"));
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);  // over CR LF at once
+    EXPECT_EQ(box->selectedText(), QStringLiteral("Pelkora 2.0.78"));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Pelkora 2.0.78"));
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(box->caretPosition(), before.size());
+    EXPECT_EQ(box->selectedText(), QString());
+}
+
+TEST_F(GMenuTest, TheHelpBoxScrollsByKeysAndWheelAndSelectsByMouse) {
+    showActive();
+    window.SetPanelVisible(Panel::Frame5, true);
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += "Строка " + std::to_string(i) + "\r\n";
+    window.AppendHelpText(cp1251::fromUtf8(text).value());
+    HelpBox* box = window.helpBox();
+    ASSERT_EQ(box->rowCount(), 201);
+    const int page = box->visibleRowCount();
+    ASSERT_GT(page, 10);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(box->firstVisibleRow(), 0);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    EXPECT_EQ(box->firstVisibleRow(), page);
+    QTest::keyClick(box, Qt::Key_PageUp);
+    EXPECT_EQ(box->firstVisibleRow(), 0);
+    for (int i = 0; i < page + 4; ++i) QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(box->firstVisibleRow(), 5);  // the caret's row kept in view
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(box->firstVisibleRow(), 201 - page);
+    EXPECT_EQ(box->rowText(box->firstVisibleRow() + page - 1), QString());
+
+    QWheelEvent wheel(QPointF(50, 50), box->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box->viewport(), &wheel);
+    EXPECT_LT(box->firstVisibleRow(), 201 - page);
+
+    // A drag from the start of the top row to the next one selects that row.
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    const int rowHeight = box->viewport()->height() / page;
+    QTest::mousePress(box->viewport(), Qt::LeftButton, {}, QPoint(1, rowHeight / 2));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(1, 4 + rowHeight * 1.5), box->viewport()->mapToGlobal(QPointF(1, 4 + rowHeight * 1.5)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box->viewport(), &drag);
+    QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, QPoint(1, int(4 + rowHeight * 1.5)));
+    EXPECT_EQ(box->selectedText(), QStringLiteral("Строка 0\n"));
 }
 
 TEST_F(GMenuTest, OpeningTheNameEntryPutsTheCaretInTheNameBox) {

@@ -81,6 +81,19 @@ TEST(HelpFile, BecomesWindows1251WithCrLfAndRefusesWhatItCannotHold) {
     EXPECT_NE(refusal([] { helpTextToCp1251("строка\nсмайлик ☺\n", "h"); }).find("h:2:"), std::string::npos);
 }
 
+TEST(HelpFile, TakesLinesUpToTheLimitInCharactersAndRefusesALongerOneNamingIt) {
+    // Cyrillic letters take two bytes in the source and one in the box.
+    const std::string full(kHelpLineLimit, 'x');
+    std::string cyrillic;
+    for (std::size_t i = 0; i < kHelpLineLimit; ++i) cyrillic += "ж";
+    EXPECT_EQ(helpTextToCp1251(full + "\n" + cyrillic + "\n", "h").size(), 2 * (kHelpLineLimit + 2));
+
+    const std::string says = refusal([&] { helpTextToCp1251("КАК ИГРАТЬ\n\n" + cyrillic + "ж\nконец\n", "h"); });
+    EXPECT_NE(says.find("h:3:"), std::string::npos) << says;
+    EXPECT_NE(says.find(std::to_string(kHelpLineLimit + 1)), std::string::npos) << says;
+    EXPECT_NE(refusal([&] { helpTextToCp1251(full + " ", "h"); }).find("h:1:"), std::string::npos);
+}
+
 TEST(CountsHeader, WritesTheCountsInTheOrderOfTheThemesAndRefusesAnyOther) {
     std::vector<ThemeWords> themes;
     std::string inOrder;
