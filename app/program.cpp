@@ -6,7 +6,7 @@
 #include "main_window/music_control.h"
 #include "platform/midi_player.h"
 #include "rules/game_setup.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "store/help_text.h"
 #include "main_window/widget_text.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "rules/game_view.h"
+#include "game/game_view.h"
 
 namespace pelkora::design {
 

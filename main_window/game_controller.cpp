@@ -16,7 +16,7 @@
 #include "rules/game_setup.h"
 #include "rules/player_input.h"
 #include "rules/settings_choice.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "store/game_database.h"
 
 namespace pelkora {

@@ -10,8 +10,8 @@
 
 #include "main_window/failure_report.h"
 #include "main_window/gmenu.h"
-#include "rules/game_state.h"
-#include "rules/game_view.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
 #include "store/best_players.h"
 
 class QWidget;

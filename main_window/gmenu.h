@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "main_window/design_geometry.h"
-#include "rules/game_view.h"
+#include "game/game_view.h"
 
 class QAction;
 class QFrame;

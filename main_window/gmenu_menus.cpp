@@ -10,7 +10,7 @@
 #include "main_window/design_look.h"
 #include "main_window/gmenu.h"
 #include "main_window/widget_text.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 
 namespace pelkora {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/midi_player.h"
-#include "rules/game_state.h"
-#include "rules/game_view.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
 
 namespace pelkora {
 

@@ -7,7 +7,7 @@
 
 #include "platform/cp1251.h"
 #include "rules/game_setup.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "store/game_database.h"
 #include "store/players_check.h"
 

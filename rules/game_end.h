@@ -1,8 +1,8 @@
 // The end of a game (records check) and the move from mode to mode.
 #pragma once
 
-#include "rules/game_state.h"
-#include "rules/game_view.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
 
 namespace pelkora {
 

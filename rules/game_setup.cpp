@@ -1,6 +1,6 @@
 #include "rules/game_setup.h"
 
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 
 namespace pelkora {
 

@@ -1,8 +1,8 @@
 // Start values of the game state, the level's size and the new-game reset.
 #pragma once
 
-#include "rules/game_state.h"
-#include "rules/game_view.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
 
 namespace pelkora {
 

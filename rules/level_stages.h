@@ -2,8 +2,8 @@
 // by the stage counter's new value.
 #pragma once
 
-#include "rules/game_state.h"
-#include "rules/game_view.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
 
 namespace pelkora {
 

@@ -3,8 +3,8 @@
 // game ended on request.
 #pragma once
 
-#include "rules/game_state.h"
-#include "rules/game_view.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
 
 namespace pelkora {
 

@@ -1,9 +1,9 @@
 // What choosing a settings item or a new game from the main window's menu does.
 #pragma once
 
-#include "rules/game_state.h"
-#include "rules/game_view.h"
-#include "rules/settings_tables.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
+#include "game/settings_tables.h"
 
 namespace pelkora {
 

@@ -1,8 +1,8 @@
 // Drawing a level's words and applying the player's letter guesses to them.
 #pragma once
 
-#include "rules/game_state.h"
-#include "rules/game_view.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
 
 namespace pelkora {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "rules/game_state.h"
+#include "game/game_state.h"
 
 namespace pelkora {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "store/program_files.h"
 
 namespace pelkora {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "rules/game_state.h"
+#include "game/game_state.h"
 
 namespace pelkora {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "rules/game_state.h"
-#include "rules/game_view.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
 
 namespace pelkora {
 

@@ -1,7 +1,7 @@
 // The layout that every reader of the best-players table relies on.
 #pragma once
 
-#include "rules/game_state.h"
+#include "game/game_state.h"
 
 namespace pelkora {
 

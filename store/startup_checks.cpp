@@ -4,7 +4,7 @@
 
 #include "expected_word_counts.h"
 #include "platform/cp1251.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "store/game_database.h"
 #include "store/program_files.h"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "rules/game_state.h"
+#include "game/game_state.h"
 
 namespace pelkora {
 

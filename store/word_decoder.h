@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/game_state.h"
+#include "game/game_state.h"
 
 namespace pelkora {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "rules/game_view.h"
+#include "game/game_view.h"
 
 namespace pelkora {
 

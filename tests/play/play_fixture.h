@@ -15,7 +15,7 @@
 
 #include "main_window/game_controller.h"
 #include "main_window/gmenu.h"
-#include "rules/game_state.h"
+#include "game/game_state.h"
 #include "tests/play/database_file.h"
 #include "tests/support/game_folder.h"
 #include "windows/girls_window.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "rules/game_setup.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "tests/support/recording_game_view.h"
 
 namespace pelkora {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/cp1251.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "tests/support/recording_game_view.h"
 
 namespace pelkora {

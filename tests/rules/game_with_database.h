@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/field_value.h"
-#include "rules/game_state.h"
+#include "game/game_state.h"
 #include "tests/rules/player_actions.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/recording_game_view.h"

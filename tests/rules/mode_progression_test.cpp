@@ -8,7 +8,7 @@
 #include "rules/game_end.h"
 #include "rules/game_setup.h"
 #include "rules/player_input.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "tests/support/recording_game_view.h"
 
 namespace pelkora {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/game_state.h"
+#include "game/game_state.h"
 #include "tests/support/recording_game_view.h"
 
 namespace pelkora::test {

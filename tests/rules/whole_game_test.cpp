@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/cp1251.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "tests/rules/game_with_database.h"
 
 namespace pelkora {

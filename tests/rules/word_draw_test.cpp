@@ -8,7 +8,7 @@
 
 #include "platform/cp1251.h"
 #include "platform/store_error.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "rules/game_setup.h"
 #include "rules/level_stages.h"
 #include "rules/word_play.h"

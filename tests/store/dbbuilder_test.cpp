@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp1251.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "store/word_decoder.h"
 #include "tools/dbbuilder/build_error.h"
 #include "tools/dbbuilder/game_database_file.h"

@@ -4,7 +4,7 @@
 
 #include "expected_word_counts.h"
 #include "platform/record_set.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "store/game_database.h"
 #include "store/word_decoder.h"
 #include "store/word_substitution.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/game_state.h"
-#include "rules/settings_tables.h"
+#include "game/game_state.h"
+#include "game/settings_tables.h"
 #include "tests/support/game_folder.h"
 
 namespace pelkora::testing {

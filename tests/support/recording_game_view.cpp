@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp1251.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 
 namespace pelkora {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/game_view.h"
+#include "game/game_view.h"
 
 namespace pelkora {
 

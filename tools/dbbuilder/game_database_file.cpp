@@ -9,7 +9,7 @@
 
 #include "platform/cp1251.h"
 #include "platform/sqlite_handle.h"
-#include "rules/settings_tables.h"
+#include "game/settings_tables.h"
 #include "store/game_database.h"
 #include "tools/dbbuilder/build_error.h"
 #include "tools/dbbuilder/word_encoder.h"

@@ -5,7 +5,7 @@
 #include "ico_writer.h"
 #include "indexed_image.h"
 #include "jpeg_output.h"
-#include "rules/game_view.h"
+#include "game/game_view.h"
 
 #include <QDir>
 #include <QGuiApplication>

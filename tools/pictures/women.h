@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/game_view.h"
+#include "game/game_view.h"
 
 #include <QRgb>
 

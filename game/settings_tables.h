@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/cp1251.h"
-#include "rules/game_view.h"
+#include "game/game_view.h"
 
 namespace pelkora {
 
