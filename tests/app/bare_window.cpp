@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    app.installEventFilter(new pelkora::testing::ExitWhenShown(QString()));
+    app.installEventFilter(new pelkora::test::ExitWhenShown(QString()));
     QWidget window;
     window.resize(304, 199);
     window.show();

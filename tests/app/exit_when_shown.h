@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QWindow>
 
-namespace pelkora::testing {
+namespace pelkora::test {
 
 class ExitWhenShown : public QObject {
 public:
@@ -36,4 +36,4 @@ private:
     bool done_ = false;
 };
 
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

@@ -28,7 +28,7 @@
 #include "windows/picture_box.h"
 #include "main_window/widget_text.h"
 
-namespace pelkora::testing {
+namespace pelkora::test {
 namespace {
 
 const QString kMissingComponent =
@@ -355,4 +355,4 @@ TEST_F(LevelPictureTest, ThePictureWindowClosedByTheWindowSystemGivesTheMainWind
 }
 
 }  // namespace
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

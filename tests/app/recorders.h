@@ -9,7 +9,7 @@
 #include "app/critical_message.h"
 #include "tests/support/recording_music_player.h"
 
-namespace pelkora::testing {
+namespace pelkora::test {
 
 class RecordingMessage : public CriticalMessage {
 public:
@@ -17,4 +17,4 @@ public:
     std::vector<QString> texts;
 };
 
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

@@ -24,7 +24,7 @@
 #include "tests/app/recorders.h"
 #include "tests/support/game_folder.h"
 
-namespace pelkora::testing {
+namespace pelkora::test {
 namespace {
 
 template <typename Window>
@@ -176,4 +176,4 @@ TEST_F(RunTest, AFailureWhileTheProgramStartsIsReportedAndEndsTheRunWithStatusOn
 }
 
 }  // namespace
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

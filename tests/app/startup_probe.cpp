@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     pelkora::RunParts parts;
     parts.beforeStart = [](QApplication& app) {
-        app.installEventFilter(new pelkora::testing::ExitWhenShown(QString::fromUtf8("О программе")));
+        app.installEventFilter(new pelkora::test::ExitWhenShown(QString::fromUtf8("О программе")));
     };
     return pelkora::RunPelkora(argc, argv, parts);
 }

@@ -11,7 +11,7 @@
 
 #include "tests/support/game_folder.h"
 
-namespace pelkora::testing {
+namespace pelkora::test {
 namespace {
 
 // No soundfont: the player is silent, and a track it cannot read counts as
@@ -87,4 +87,4 @@ TEST_F(ThreadedMusicPlayerTest, WithoutAnyWindowTheThreadStartsAfterItsLongestWa
 }
 
 }  // namespace
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

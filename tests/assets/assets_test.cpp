@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 QByteArray resourceBytes(const QString& path) {
@@ -224,4 +224,4 @@ TEST(Levels, EveryPortraitAndPictureIsItsOwn) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

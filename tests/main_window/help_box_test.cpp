@@ -9,7 +9,7 @@
 namespace pelkora::test {
 namespace {
 
-using testing::GameFolder;
+using test::GameFolder;
 
 TEST_F(GMenuTest, EveryDeliveredHelpLineFitsTheHelpBoxInItsOwnFont) {
     showActive();

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 TEST(FluidSynthLibrary, TheBuildsOwnLibraryOpensWithEveryFunction) {
@@ -42,4 +42,4 @@ TEST(FluidSynthLibrary, WhatCannotBeUsedIsNamed) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

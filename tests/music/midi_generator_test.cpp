@@ -11,11 +11,11 @@
 #include "platform/midi_player.h"
 #include "tests/support/game_folder.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::GameFolder;
+using test::GameFolder;
 
 class MidiGeneratorTest : public ::testing::Test {
 protected:
@@ -62,4 +62,4 @@ TEST_F(MidiGeneratorTest, AnOutputThatCannotBeWrittenIsAnError) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -22,7 +22,7 @@
 #include "tools/music/score.h"
 #include "tools/music/smf_writer.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -84,7 +84,7 @@ protected:
     std::string startupMessage;
 
 private:
-    testing::GameFolder folder_;
+    test::GameFolder folder_;
 };
 
 TEST_F(MidiPlayerTest, WithoutTheSoundFontItIsSilentAndSaysWhyInOneLine) {
@@ -218,4 +218,4 @@ TEST_F(MidiPlayerTest, WithSoundTheTrackPlaysToItsEndAndStopHoldsIt) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

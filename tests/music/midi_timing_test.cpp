@@ -4,7 +4,7 @@
 
 #include "platform/midi_player.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -85,4 +85,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

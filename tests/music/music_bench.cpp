@@ -40,7 +40,7 @@ void Report(const std::string& track, const char* how, double cpu, double wall) 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
-    const std::string track = argc > 2 ? argv[2] : (pelkora::testing::GameFolder::gameDirectory() / "mus1.mid").string();
+    const std::string track = argc > 2 ? argv[2] : (pelkora::test::GameFolder::gameDirectory() / "mus1.mid").string();
 
     pelkora::MidiPlayer player;
     if (player.hasSound()) {
@@ -56,10 +56,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::string bytes = pelkora::testing::GameFolder::bytesOf(track);
+    const std::string bytes = pelkora::test::GameFolder::bytesOf(track);
     constexpr int kRate = 44100;
     constexpr int kBlock = pelkora::MidiPlayer::kPeriodFrames;
-    pelkora::testing::OfflineSynth synth(kRate);
+    pelkora::test::OfflineSynth synth(kRate);
     if (!synth.start(bytes)) {
         std::cerr << "music_bench: " << track << " does not play\n";
         return 1;

@@ -10,12 +10,12 @@
 #include "tests/support/recording_game_view.h"
 #include "tests/support/recording_music_player.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::GameFolder;
-using testing::RecordingMusicPlayer;
+using test::GameFolder;
+using test::RecordingMusicPlayer;
 
 // The player's calls go into the view's log, each with the music switch at
 // the moment of the call.
@@ -156,4 +156,4 @@ TEST(MusicControlLifetime, AGoneControlNoLongerHearsThePlayer) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -9,7 +9,7 @@
 
 #include "platform/midi_player.h"
 
-namespace pelkora::testing {
+namespace pelkora::test {
 
 namespace {
 template <auto Delete>
@@ -96,4 +96,4 @@ int OfflineSynth::totalTicks() const {
     return handles_->player ? fluid_player_get_total_ticks(handles_->player.get()) : 0;
 }
 
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

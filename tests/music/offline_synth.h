@@ -9,7 +9,7 @@
 
 struct _fluid_midi_event_t;
 
-namespace pelkora::testing {
+namespace pelkora::test {
 
 class OfflineSynth {
 public:
@@ -51,4 +51,4 @@ private:
     std::vector<float> left_, right_;
 };
 
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

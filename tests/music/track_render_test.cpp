@@ -13,11 +13,11 @@
 #include "tools/music/score.h"
 #include "tools/music/smf_writer.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
-using testing::GameFolder;
-using testing::OfflineSynth;
+using test::GameFolder;
+using test::OfflineSynth;
 using namespace std::chrono_literals;
 
 constexpr int kSampleRate = 22050;
@@ -117,4 +117,4 @@ TEST(GeneratedMidi, FluidSynthPlaysEachEventAtItsTick) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

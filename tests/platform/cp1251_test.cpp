@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 TEST(Cp1251, CapitalsAreTheCodes192To223) {
@@ -31,4 +31,4 @@ TEST(Cp1251, CharactersItCannotHoldAreRefused) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -10,14 +10,14 @@
 #include "tests/platform/error_text.h"
 #include "tests/support/game_folder.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::GameFolder;
-using testing::OtherProgramLock;
+using test::GameFolder;
+using test::OtherProgramLock;
 
-std::string messageOf(const std::function<void()>& action) { return testing::errorText<StoreError>(action); }
+std::string messageOf(const std::function<void()>& action) { return test::errorText<StoreError>(action); }
 
 struct BadFile {
     const char* name;
@@ -41,7 +41,7 @@ TEST_P(BadDatabaseFile, IsRefusedByNameAndLeftAsItWas) {
     ASSERT_FALSE(message.empty()) << "opened without complaint";
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().saying), std::string::npos) << message;
-    EXPECT_FALSE(testing::hasEnglishPhrase(message)) << message;
+    EXPECT_FALSE(test::hasEnglishPhrase(message)) << message;
     EXPECT_EQ(folder.fileNames(), namesBefore);
     EXPECT_EQ(std::filesystem::exists(file), exists);
     if (exists && std::filesystem::is_regular_file(file)) {
@@ -105,7 +105,7 @@ TEST(DatabaseLock, AWriteWhileAnotherProgramIsWritingFailsWithoutDamage) {
         ASSERT_TRUE(other.locked());
         const std::string message = messageOf([&] { work->deleteCurrent(); });
         EXPECT_NE(message.find("не удалось удалить запись: файл занят"), std::string::npos) << message;
-        EXPECT_FALSE(testing::hasEnglishPhrase(message)) << message;
+        EXPECT_FALSE(test::hasEnglishPhrase(message)) << message;
         EXPECT_EQ(work->recordCount(), count);
     }
     EXPECT_EQ(GameFolder::bytesOf(file), before);
@@ -130,4 +130,4 @@ TEST(DatabaseLock, TheWaitIsLongEnoughToOutlastABriefWrite) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -6,7 +6,7 @@
 #include <regex>
 #include <string>
 
-namespace pelkora::testing {
+namespace pelkora::test {
 
 // What the Error thrown by action says; empty when action throws none.
 template <typename Error>
@@ -26,4 +26,4 @@ inline bool hasEnglishPhrase(const std::string& message) {
     return std::regex_search(message, phrase);
 }
 
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

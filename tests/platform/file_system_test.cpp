@@ -7,10 +7,10 @@
 #include "platform/store_error.h"
 #include "tests/support/game_folder.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
-using testing::GameFolder;
+using test::GameFolder;
 
 TEST(FileSystem, AnyRegularFileExistsWhateverItsSizeButAFolderDoesNot) {
     GameFolder folder;
@@ -53,4 +53,4 @@ TEST(TextStream, AFileThatCannotBeOpenedIsNamed) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

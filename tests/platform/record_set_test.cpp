@@ -7,10 +7,10 @@
 #include "platform/cp1251.h"
 #include "tests/support/game_folder.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
-using testing::GameFolder;
+using test::GameFolder;
 
 std::vector<std::string> names(Recordset& table) {
     std::vector<std::string> out;
@@ -189,4 +189,4 @@ TEST(FieldValue, NumbersAndTextConvertOnlyWhenPlain) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

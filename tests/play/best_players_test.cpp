@@ -20,7 +20,7 @@
 namespace pelkora::test {
 namespace {
 
-using pelkora::testing::GameFolder;
+using pelkora::test::GameFolder;
 using Row = PlayersFileRow;
 
 // Three rows with a distinct value in every field.
@@ -179,12 +179,12 @@ class DamagedPlayersTest : public BestPlayersTest,
 
 TEST_P(DamagedPlayersTest, EveryReaderRefusesTheSameDamageAloudAndLeavesTheFileAsItWas) {
     const auto& [damage, reader] = GetParam();
-    pelkora::testing::EditTable(database(), "Players", damage.edit);
+    pelkora::test::EditTable(database(), "Players", damage.edit);
     const std::string before = GameFolder::bytesOf(database());
     const auto names = folder.fileNames();
     RecordingGameView view;
 
-    const std::string message = pelkora::testing::errorText<StoreError>([&] { reader.read(g, view); });
+    const std::string message = pelkora::test::errorText<StoreError>([&] { reader.read(g, view); });
 
     if (!damage.fault) {
         EXPECT_EQ(message, "");

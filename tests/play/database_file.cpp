@@ -110,7 +110,7 @@ void WriteWords(const std::filesystem::path& database, const std::string& table,
         if (!text) throw std::invalid_argument("not a word of the code page: " + word);
         stored.push_back(std::move(*text));
     }
-    testing::WriteWords(database, table, std::vector<std::string_view>(stored.begin(), stored.end()));
+    test::WriteWords(database, table, std::vector<std::string_view>(stored.begin(), stored.end()));
 }
 
 }  // namespace pelkora::test

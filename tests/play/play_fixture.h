@@ -97,7 +97,7 @@ protected:
     // Presses keys of letters the word does not hold until the tries run out.
     void LoseByMisses();
 
-    pelkora::testing::GameFolder folder;
+    pelkora::test::GameFolder folder;
     GameState g;
     GMenu menu;
     GIrls pictures{menu};

@@ -8,7 +8,7 @@
 #include "game/settings_tables.h"
 #include "tests/support/recording_game_view.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 std::string Check(MenuItem item, bool on) {
@@ -140,4 +140,4 @@ TEST_F(SettingsChoiceTest, NewGameResetsAndThenAsksForAPortrait) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -9,7 +9,7 @@
 #include "game/settings_tables.h"
 #include "tests/support/recording_game_view.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 void UseMode(GameState& g, const ModeRow& mode) {
@@ -303,4 +303,4 @@ TEST(DisableKeyboard, DisablesAllKeysAndNothingElse) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -23,11 +23,11 @@ std::vector<FieldValue> ReadNames(std::string_view table) {
 }
 
 void WriteNames(std::string_view table, const std::vector<FieldValue>& names) {
-    testing::WriteNames(CopyPath(), table, names);
+    test::WriteNames(CopyPath(), table, names);
 }
 
 void WriteWords(std::string_view table, const std::vector<std::string_view>& words) {
-    testing::WriteWords(CopyPath(), table, words);
+    test::WriteWords(CopyPath(), table, words);
 }
 
 void WriteScores(int scoreColumn, const std::array<FieldValue, 3>& rows) {

@@ -30,7 +30,7 @@ class GameWithDatabase : public ::testing::Test {
 protected:
     GameWithDatabase();
 
-    pelkora::testing::GameFolder folder;
+    pelkora::test::GameFolder folder;
     GameState g;
     RecordingGameView view;
     RecordingPictureView pictures{&view};

@@ -10,7 +10,7 @@
 #include "tests/rules/player_actions.h"
 #include "tests/support/recording_game_view.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 // A level in play with the word in the cells, face down, hyphens face up.
@@ -157,4 +157,4 @@ TEST(GuessLetter, ALetterTurnedUpGivesItsTryBackSoAHitCostsNothing) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

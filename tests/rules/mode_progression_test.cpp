@@ -11,7 +11,7 @@
 #include "game/settings_tables.h"
 #include "tests/support/recording_game_view.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 struct AdvanceCase {
@@ -167,4 +167,4 @@ INSTANTIATE_TEST_SUITE_P(Difficulties, ReturningTest,
                                            ReturnCase{"крутой"_cp, 99}));
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -12,7 +12,7 @@
 #include "rules/game_end.h"
 #include "tests/rules/game_with_database.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 using test::GameWithDatabase;
@@ -129,4 +129,4 @@ TEST_F(GameWithDatabase, APlayersTableWithoutItsThreeRowsIsAClearFailure) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -12,7 +12,7 @@
 #include "tests/support/game_folder.h"
 #include "tests/support/recording_game_view.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 // Keeps the cells' letters, which the rules read back; every other operation does nothing.
@@ -71,7 +71,7 @@ BENCHMARK_CAPTURE(BM_KeyPress, miss, "Ы"_cp);
 // A draw from the delivered database in a temporary game folder; the working
 // table runs down and is refilled on the way, as in play.
 void BM_DrawNewWord(benchmark::State& state) {
-    pelkora::testing::GameFolder folder;
+    pelkora::test::GameFolder folder;
     GameState g;
     SetStartValues(g);
     RecordingGameView view;
@@ -85,6 +85,6 @@ void BM_DrawNewWord(benchmark::State& state) {
 BENCHMARK(BM_DrawNewWord)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test
 
 BENCHMARK_MAIN();

@@ -8,7 +8,7 @@
 #include "game/settings_tables.h"
 #include "tests/rules/game_with_database.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 using test::GameWithDatabase;
@@ -289,4 +289,4 @@ TEST_F(CancelTest, AfterALevelReportsTheLevelsScoreAndResetsTheGame) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -15,7 +15,7 @@
 #include "store/word_decoder.h"
 #include "tests/rules/game_with_database.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 using test::GameWithDatabase;
@@ -222,4 +222,4 @@ TEST_P(OutsideStageTest, AStageOutsideOneToFourDrawsAWordAndChangesNothingElse) 
 INSTANTIATE_TEST_SUITE_P(Stages, OutsideStageTest, ::testing::Values(0, -1, 5));
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -16,7 +16,7 @@
 namespace pelkora::builder {
 namespace {
 
-std::string refusal(const std::function<void()>& build) { return testing::errorText<BuildError>(build); }
+std::string refusal(const std::function<void()>& build) { return test::errorText<BuildError>(build); }
 
 TEST(WordList, AcceptsCapitalsHyphensAndShortToLongWords) {
     const auto words = parseWordList("ОМСК\nЮЖНО-САХАЛИНСК\nЙЕМЕН\r\nУФА\n", "t.txt");
@@ -110,14 +110,14 @@ TEST(CountsHeader, WritesTheCountsInTheOrderOfTheThemesAndRefusesAnyOther) {
 }
 
 TEST(Install, NeverReplacesThePlayersDatabase) {
-    testing::GameFolder folder;
+    test::GameFolder folder;
     const auto player = folder.file("pelbase.mdb");
     std::filesystem::resize_file(player, 0);  // whatever the player's file holds stays
-    EXPECT_FALSE(installIfMissing(testing::GameFolder::pristineDatabase(), player));
+    EXPECT_FALSE(installIfMissing(test::GameFolder::pristineDatabase(), player));
     EXPECT_EQ(std::filesystem::file_size(player), 0u);
     const auto fresh = folder.file("fresh.mdb");
-    EXPECT_TRUE(installIfMissing(testing::GameFolder::pristineDatabase(), fresh));
-    EXPECT_EQ(testing::GameFolder::bytesOf(fresh), testing::GameFolder::bytesOf(testing::GameFolder::pristineDatabase()));
+    EXPECT_TRUE(installIfMissing(test::GameFolder::pristineDatabase(), fresh));
+    EXPECT_EQ(test::GameFolder::bytesOf(fresh), test::GameFolder::bytesOf(test::GameFolder::pristineDatabase()));
     EXPECT_FALSE(std::filesystem::exists(folder.file(".fresh.mdb.building")));
 }
 

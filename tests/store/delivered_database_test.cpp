@@ -11,10 +11,10 @@
 #include "tests/support/game_folder.h"
 #include "tools/dbbuilder/game_database_file.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
-using testing::GameFolder;
+using test::GameFolder;
 
 // The source lists of the themes, in their order, read from data/words.
 std::vector<builder::ThemeWords> sourceWords() {
@@ -98,4 +98,4 @@ TEST(GameDirectory, HoldsADatabaseWithTheSameTablesAndWordCounts) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

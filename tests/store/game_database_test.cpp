@@ -14,14 +14,14 @@
 #include "tests/platform/error_text.h"
 #include "tests/store/store_fixture.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
-using testing::GameFolder;
-using testing::StoreTest;
+using test::GameFolder;
+using test::StoreTest;
 
 std::string failureOf(GameState& g, void (*operation)(GameState&)) {
-    return testing::errorText<StoreError>([&] { operation(g); });
+    return test::errorText<StoreError>([&] { operation(g); });
 }
 
 TEST_F(StoreTest, OpenGivesTheThemeTablesAndPlayersEachOnItsFirstRecord) {
@@ -92,7 +92,7 @@ TEST_P(UnusableDatabase, StopsTheGameByFileAndWhatIsWrongAndLeavesTheFolderAsItW
 
     EXPECT_NE(message.find(file.string()), std::string::npos) << message;
     EXPECT_NE(message.find(GetParam().saying), std::string::npos) << message;
-    EXPECT_FALSE(testing::hasEnglishPhrase(message)) << message;
+    EXPECT_FALSE(test::hasEnglishPhrase(message)) << message;
     EXPECT_FALSE(g.database || g.wordRecordset || g.workRecordset || g.playersRecordset);
     EXPECT_EQ(folder.fileNames(), names);
     EXPECT_EQ(std::filesystem::exists(file), exists);
@@ -124,13 +124,13 @@ TEST_F(StoreTest, ARefillWhileAnotherCopyWritesWaitsThenFailsWithoutDamage) {
     const std::string before = GameFolder::bytesOf(file);
     const auto names = folder.fileNames();
     {
-        testing::OtherProgramLock other(file, "BEGIN IMMEDIATE; DELETE FROM WordName;");
+        test::OtherProgramLock other(file, "BEGIN IMMEDIATE; DELETE FROM WordName;");
         ASSERT_TRUE(other.locked());
         const auto start = std::chrono::steady_clock::now();
         const std::string message = failureOf(g, RefillWorkTable);
         EXPECT_NE(message.find("занят"), std::string::npos) << message;
         EXPECT_NE(message.find(file.string()), std::string::npos) << message;
-        EXPECT_FALSE(testing::hasEnglishPhrase(message)) << message;
+        EXPECT_FALSE(test::hasEnglishPhrase(message)) << message;
         EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));  // it waited first
     }
     EXPECT_EQ(GameFolder::bytesOf(file), before);
@@ -258,7 +258,7 @@ TEST_P(DatabaseWithoutWriteRights, IsRefusedWithWhatToChangeAndLeftAsItWas) {
 
     const std::string message = RunAsOrdinaryUser([&]() -> std::string {
         if (access(file.c_str(), W_OK) == 0 && !(c.file & S_IWUSR)) return "skip: file modes are not enforced";
-        return testing::errorText<StoreError>([&] { c.action(g, dir); });
+        return test::errorText<StoreError>([&] { c.action(g, dir); });
     });
     chmod(dir.c_str(), 0700);  // so the folder can be cleared, whoever runs the tests
     if (message.rfind("skip: ", 0) == 0) GTEST_SKIP() << message;
@@ -303,4 +303,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -9,11 +9,11 @@
 #include "tests/store/store_fixture.h"
 #include "tests/support/recording_game_view.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
-using testing::GameFolder;
-using testing::StoreTest;
+using test::GameFolder;
+using test::StoreTest;
 
 class HelpText : public StoreTest {
 protected:
@@ -87,4 +87,4 @@ TEST(DeliveredHelp, IsWindows1251TextWithCrLfLineBreaks) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -4,13 +4,13 @@
 
 #include "tests/support/game_folder.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 TEST(PathInCurrentFolder, FollowsTheCurrentFolderAtEachCall) {
     const auto before = PathInCurrentFolder("pelbase.mdb");
     EXPECT_EQ(before, std::filesystem::current_path() / "pelbase.mdb");
-    testing::GameFolder folder;
+    test::GameFolder folder;
     EXPECT_EQ(PathInCurrentFolder("pelbase.mdb"), folder.file("pelbase.mdb"));
     EXPECT_NE(PathInCurrentFolder("pelbase.mdb"), before);
 }
@@ -21,4 +21,4 @@ TEST(VersionLine, IsTheRunningProgramsNameAndTheProjectVersion) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -9,10 +9,10 @@
 #include "platform/cp1251.h"
 #include "tests/store/store_fixture.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
-using testing::StoreTest;
+using test::StoreTest;
 
 const std::string kMissingComponent =
     std::string("Отсутствует необходимый компонент.\r\nПопробуйте переустановить программу."_cp);
@@ -56,7 +56,7 @@ private:
 };
 
 // Every required file present: tracks the build has not made yet stand in as empty files.
-void completeTracks(const testing::GameFolder& folder) {
+void completeTracks(const test::GameFolder& folder) {
     for (int track = 1; track <= 5; ++track) {
         const auto file = folder.file("mus" + std::to_string(track) + ".mid");
         if (!std::filesystem::exists(file)) std::ofstream(file, std::ios::binary);
@@ -85,7 +85,7 @@ TEST_F(StartupChecks, MissingFilesGiveOneMessageAndNoTableIsCounted) {
     const std::vector<std::vector<std::string>> cases{
         {"Pelkora"}, {"mus5.mid"}, {"rushelp.txt", "mus1.mid", "mus3.mid"}, {"pelbase.mdb"}};
     for (const auto& missing : cases) {
-        testing::GameFolder folder;
+        test::GameFolder folder;
         completeTracks(folder);
         for (const auto& name : missing) std::filesystem::remove(folder.file(name));
         GameState state;
@@ -153,4 +153,4 @@ TEST(ExpectedWordCounts, FollowTheThemesAndAreNotEmpty) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

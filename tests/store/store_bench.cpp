@@ -9,10 +9,10 @@
 #include "store/game_database.h"
 #include "tests/support/game_folder.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
-using testing::GameFolder;
+using test::GameFolder;
 
 // The theme with the longest word list, as delivered.
 const ThemeRow& longestTheme() {
@@ -75,6 +75,6 @@ void DrawReadAndDelete(benchmark::State& state) {
 BENCHMARK(DrawReadAndDelete)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test
 
 BENCHMARK_MAIN();

@@ -6,7 +6,7 @@
 #include "platform/sqlite_handle.h"
 #include "store/game_database.h"
 
-namespace pelkora::testing {
+namespace pelkora::test {
 
 std::vector<std::string> StoreTest::storedNames(std::string_view table) const {
     sqlite3* rawDb = nullptr;
@@ -39,4 +39,4 @@ int StoreTest::openHandlesOnDatabase() const {
     return count;
 }
 
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

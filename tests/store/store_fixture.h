@@ -11,7 +11,7 @@
 #include "game/settings_tables.h"
 #include "tests/support/game_folder.h"
 
-namespace pelkora::testing {
+namespace pelkora::test {
 
 class StoreTest : public ::testing::Test {
 protected:
@@ -32,4 +32,4 @@ protected:
     GameState g;
 };
 
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

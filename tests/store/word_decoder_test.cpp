@@ -4,7 +4,7 @@
 
 #include "store/word_substitution.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 std::string decoded(std::string word) {
@@ -57,4 +57,4 @@ TEST(DecodeWord, AFourteenLetterWordKeepsItsLength) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

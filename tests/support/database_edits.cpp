@@ -4,7 +4,7 @@
 
 #include "platform/record_set.h"
 
-namespace pelkora::testing {
+namespace pelkora::test {
 
 void EditTable(const std::filesystem::path& database, std::string_view table,
                const std::function<void(Recordset&)>& edit) {
@@ -36,4 +36,4 @@ void WriteWords(const std::filesystem::path& database, std::string_view table,
     WriteNames(database, table, names);
 }
 
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

@@ -13,7 +13,7 @@ namespace pelkora {
 class Recordset;
 }
 
-namespace pelkora::testing {
+namespace pelkora::test {
 
 // Runs edit on the table opened whole, on its first record, and stores what it did in one transaction.
 void EditTable(const std::filesystem::path& database, std::string_view table,
@@ -26,4 +26,4 @@ void WriteNames(const std::filesystem::path& database, std::string_view table, c
 void WriteWords(const std::filesystem::path& database, std::string_view table,
                 const std::vector<std::string_view>& words);
 
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace pelkora::testing {
+namespace pelkora::test {
 
 namespace {
 
@@ -116,4 +116,4 @@ void OtherProgramLock::release() {
     waitpid(child_, nullptr, 0);
 }
 
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

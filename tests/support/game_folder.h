@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace pelkora::testing {
+namespace pelkora::test {
 
 class GameFolder {
 public:
@@ -57,4 +57,4 @@ private:
     bool locked_ = false;
 };
 
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

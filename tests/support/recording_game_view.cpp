@@ -5,7 +5,7 @@
 #include "platform/cp1251.h"
 #include "game/settings_tables.h"
 
-namespace pelkora {
+namespace pelkora::test {
 
 namespace {
 
@@ -185,4 +185,4 @@ void RecordingPictureView::ShowGirlPicture(int level) {
     if (sharedLog_) sharedLog_->record("ShowGirlPicture(" + std::to_string(level) + ")");
 }
 
-}  // namespace pelkora
+}  // namespace pelkora::test

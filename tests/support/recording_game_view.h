@@ -10,7 +10,7 @@
 
 #include "game/game_view.h"
 
-namespace pelkora {
+namespace pelkora::test {
 
 struct RecordedCell {
     std::string text;  // Windows-1251, exactly as last set
@@ -112,4 +112,4 @@ private:
     RecordingGameView* sharedLog_;
 };
 
-}  // namespace pelkora
+}  // namespace pelkora::test

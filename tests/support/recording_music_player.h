@@ -10,7 +10,7 @@
 
 #include "platform/midi_player.h"
 
-namespace pelkora::testing {
+namespace pelkora::test {
 
 class RecordingMusicPlayer : public MusicPlayer {
 public:
@@ -51,4 +51,4 @@ private:
     }
 };
 
-}  // namespace pelkora::testing
+}  // namespace pelkora::test

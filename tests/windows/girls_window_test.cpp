@@ -11,7 +11,7 @@
 #include "tests/support/recording_game_view.h"
 #include "windows/picture_box.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 QSize PictureSize(int level) { return QImageReader(GirlPictureFile(level)).size(); }
@@ -122,4 +122,4 @@ TEST_F(GIrlsTest, ClosingTheHiddenWindowLeavesTheMainWindowAlone) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -16,7 +16,7 @@
 #include "tests/support/recording_game_view.h"
 #include "windows/picture_box.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 template <typename Reply>
@@ -95,4 +95,4 @@ TEST_F(GIrlsOnXTest, EveryShowingAsksAgainForWhatTheWindowManagerDroppedWhenItWa
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test

@@ -15,7 +15,7 @@
 #include "pelkora_version.h"
 #include "store/program_files.h"
 
-namespace pelkora {
+namespace pelkora::test {
 namespace {
 
 // Stands in for the program: unloading runs the window's unload handler, as
@@ -155,4 +155,4 @@ TEST(OProg, ClosingByTheWindowSystemIsAnUnloadTheOwnerCarriesOut) {
 }
 
 }  // namespace
-}  // namespace pelkora
+}  // namespace pelkora::test
