@@ -203,7 +203,6 @@ inline constexpr std::string_view kCloseCaption = "Закрыть";
 
 inline constexpr TwipRect kStartPicture{1920, 1560, 3435, 2655};  // on Frame1
 inline constexpr TwipRect kNameBox{840, 765, 2655, 255};          // on Frame3
-inline constexpr int kNameLength = 20;
 inline constexpr TwipRect kHelpBox{360, 840, 6660, 4095};  // on Frame5
 
 // Gallery: portrait i stands at place i mod 10; the hatched square of a

@@ -14,6 +14,7 @@
 #include "main_window/painted_shapes.h"
 #include "main_window/portrait_image.h"
 #include "platform/cp1251.h"
+#include "store/game_database.h"
 
 namespace pelkora {
 
@@ -148,7 +149,8 @@ void GMenu::buildNameEntryPanel(QFrame* panel) {
     nameBox_->setFrame(false);
     nameBox_->setAlignment(Qt::AlignCenter);
     nameBox_->setFont(design::toQFont(design::font::line));
-    nameBox_->setMaxLength(design::kNameLength);
+    // The box holds no longer name than the best-players table keeps.
+    nameBox_->setMaxLength(int(kPlayersNameLength));
     design::applyColours(*nameBox_, design::colour::windowText, design::colour::lightOrange, QPalette::Text,
                          QPalette::Base);
     nameBox_->setEnabled(false);
