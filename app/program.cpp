@@ -2,13 +2,13 @@
 
 #include <QCoreApplication>
 
+#include "game/settings_tables.h"
 #include "main_window/game_controller.h"
 #include "main_window/music_control.h"
+#include "main_window/widget_text.h"
 #include "platform/midi_player.h"
 #include "rules/game_setup.h"
-#include "game/settings_tables.h"
 #include "store/help_text.h"
-#include "main_window/widget_text.h"
 
 namespace pelkora {
 namespace {

@@ -8,10 +8,10 @@
 #include <QObject>
 
 #include "app/critical_message.h"
-#include "main_window/game_controller.h"
-#include "main_window/gmenu.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
+#include "main_window/game_controller.h"
+#include "main_window/gmenu.h"
 #include "store/startup_checks.h"
 #include "windows/girls_window.h"
 #include "windows/oprog.h"
@@ -34,8 +34,7 @@ class Program : public QObject,
 public:
     // failure: where a failure inside a window's handler goes.
     // question: the cancel button's question; the message box when none is given.
-    Program(MusicPlayer& player, CriticalMessage& message, FailureReport& failure,
-            CancelQuestion* question = nullptr);
+    Program(MusicPlayer& player, CriticalMessage& message, FailureReport& failure, CancelQuestion* question = nullptr);
     ~Program() override;
 
     // Loads the main window, hidden, and runs its load handler. False when the

@@ -51,7 +51,8 @@ public:
             const auto* window = qobject_cast<QWindow*>(object);
             if (window != nullptr && window->isExposed()) {
                 Disarm();
-                QMetaObject::invokeMethod(this, [this] { owner_.StartThread(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { owner_.StartThread(); }, Qt::QueuedConnection);
             }
         }
         return false;
@@ -87,8 +88,8 @@ void ThreadedMusicPlayer::StartThread() {
 }
 
 void ThreadedMusicPlayer::Ready(MidiPlayer& player) {
-    QObject::connect(&player, &MidiPlayer::trackEnd, &windowThread_, [this] { notifyTrackEnd(); },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        &player, &MidiPlayer::trackEnd, &windowThread_, [this] { notifyTrackEnd(); }, Qt::QueuedConnection);
     std::lock_guard lock(mutex_);
     for (const Command& command : waiting_) command(player);
     waiting_.clear();
@@ -111,8 +112,8 @@ void ThreadedMusicPlayer::Post(Command command) {
         return;
     }
     MidiPlayer* player = player_;
-    QMetaObject::invokeMethod(player, [player, command = std::move(command)] { command(*player); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        player, [player, command = std::move(command)] { command(*player); }, Qt::QueuedConnection);
 }
 
 void ThreadedMusicPlayer::setFile(const std::filesystem::path& path) {

@@ -30,18 +30,32 @@ inline constexpr std::size_t kPanelCount = std::size_t(Panel::Frame5) + 1;
 
 // Every command item of the main window's menus, in menu order.
 enum class MenuItem {
-    newgame, model, norma, strva, daun, medim, yaman, vundr, citys, imena, strana,
-    finpl, rndpl, goods, exit, vyzspr, infprog
+    newgame,
+    model,
+    norma,
+    strva,
+    daun,
+    medim,
+    yaman,
+    vundr,
+    citys,
+    imena,
+    strana,
+    finpl,
+    rndpl,
+    goods,
+    exit,
+    vyzspr,
+    infprog
 };
 inline constexpr std::size_t kMenuItemCount = std::size_t(MenuItem::infprog) + 1;
 
 // The controls' names, in the order of their enums.
 namespace control_names {
-inline constexpr std::array<std::string_view, kPanelCount> panels{
-    "Frame1", "Frame2", "Frame3", "Frame4", "Frame5"};
+inline constexpr std::array<std::string_view, kPanelCount> panels{"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"};
 inline constexpr std::array<std::string_view, kMenuItemCount> menuItems{
-    "newgame", "model", "norma", "strva", "daun", "medim", "yaman", "vundr", "citys", "imena", "strana",
-    "finpl", "rndpl", "goods", "exit", "vyzspr", "infprog"};
+    "newgame", "model",  "norma", "strva", "daun",  "medim", "yaman",  "vundr",  "citys",
+    "imena",   "strana", "finpl", "rndpl", "goods", "exit",  "vyzspr", "infprog"};
 }  // namespace control_names
 constexpr std::string_view panelName(Panel panel) { return control_names::panels[std::size_t(panel)]; }
 constexpr std::string_view menuItemName(MenuItem item) { return control_names::menuItems[std::size_t(item)]; }

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "platform/cp1251.h"
 #include "game/game_view.h"
+#include "platform/cp1251.h"
 
 namespace pelkora {
 

@@ -149,17 +149,21 @@ inline constexpr std::array<LabelRow, 3> kSettingsCaptions{{
     {Panel::Frame2, "", {5400, 3720, 1575, 345}, font::caption, colour::black},
 }};
 
-inline constexpr LabelRow kMessage{Panel::Frame1, "Выберете девушку", {240, 480, 6735, 615}, font::message,
-                                   colour::darkBlue};
-inline constexpr LabelRow kNameScore{Panel::Frame3, "", {1440, 290, 1575, 255}, font::nameScore, colour::darkBlue,
+inline constexpr LabelRow kMessage{
+    Panel::Frame1, "Выберете девушку", {240, 480, 6735, 615}, font::message, colour::darkBlue};
+inline constexpr LabelRow kNameScore{Panel::Frame3,    "", {1440, 290, 1575, 255}, font::nameScore, colour::darkBlue,
                                      colour::lightBlue};
 
 // The twelve best-players lines: left column 0..5, right column 6..11.
 inline constexpr int kBestPlayersLineCount = 12;
 inline constexpr std::array<int, 6> kBestPlayersLineTops{1200, 1800, 2400, 3360, 3960, 4560};
 constexpr LabelRow bestPlayersLine(int i) {
-    return {Panel::Frame4, "", {i < 6 ? 240 : 3840, kBestPlayersLineTops[i % 6], 3135, 255}, font::line,
-            colour::buttonText, colour::lightGrey};
+    return {Panel::Frame4,
+            "",
+            {i < 6 ? 240 : 3840, kBestPlayersLineTops[i % 6], 3135, 255},
+            font::line,
+            colour::buttonText,
+            colour::lightGrey};
 }
 
 // Letter cells: where they stand at load, and their fixed size.
@@ -203,7 +207,7 @@ inline constexpr std::string_view kCloseCaption = "Закрыть";
 
 inline constexpr TwipRect kStartPicture{1920, 1560, 3435, 2655};  // on Frame1
 inline constexpr TwipRect kNameBox{840, 765, 2655, 255};          // on Frame3
-inline constexpr TwipRect kHelpBox{360, 840, 6660, 4095};  // on Frame5
+inline constexpr TwipRect kHelpBox{360, 840, 6660, 4095};         // on Frame5
 
 // Gallery: portrait i stands at place i mod 10; the hatched square of a
 // place lies under it, 5 twips further left in the left column.
@@ -214,8 +218,16 @@ struct GalleryPlace {
     int left, top, squareLeft;
 };
 inline constexpr std::array<GalleryPlace, kGalleryPlaces> kGallery{{
-    {80, 4560, 75}, {80, 3480, 75}, {80, 2400, 75}, {80, 1320, 75}, {80, 240, 75},
-    {8400, 4560, 8400}, {8400, 3480, 8400}, {8400, 2400, 8400}, {8400, 1320, 8400}, {8400, 240, 8400},
+    {80, 4560, 75},
+    {80, 3480, 75},
+    {80, 2400, 75},
+    {80, 1320, 75},
+    {80, 240, 75},
+    {8400, 4560, 8400},
+    {8400, 3480, 8400},
+    {8400, 2400, 8400},
+    {8400, 1320, 8400},
+    {8400, 240, 8400},
 }};
 constexpr TwipRect portraitPlace(int i) {
     const GalleryPlace& g = kGallery[i % kGalleryPlaces];

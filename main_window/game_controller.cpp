@@ -11,12 +11,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "game/settings_tables.h"
 #include "main_window/widget_text.h"
 #include "platform/cp1251.h"
 #include "rules/game_setup.h"
 #include "rules/player_input.h"
 #include "rules/settings_choice.h"
-#include "game/settings_tables.h"
 #include "store/game_database.h"
 
 namespace pelkora {

@@ -8,10 +8,10 @@
 
 #include <QObject>
 
-#include "main_window/failure_report.h"
-#include "main_window/gmenu.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
+#include "main_window/failure_report.h"
+#include "main_window/gmenu.h"
 #include "store/best_players.h"
 
 class QWidget;

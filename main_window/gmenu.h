@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "main_window/design_geometry.h"
 #include "game/game_view.h"
+#include "main_window/design_geometry.h"
 
 class QAction;
 class QFrame;
@@ -62,22 +62,22 @@ public:
     void AppendHelpText(std::string_view text) override;
 
     // The controls, for the window's handlers and for tests.
-    QPushButton* letterKey(int i);            // Command1(0..30)
-    QPushButton* commandButton(int i);        // Command2: 0 cancel, 1 continue
-    QPushButton* closeButton(int i);          // Command3: 0 best players, 1 help
-    QWidget* portrait(int i);                 // Image1(0..29)
-    QLabel* cell(int i);                      // Label4(0..13)
-    QLabel* counter(int i);                   // Label3(0..2)
-    QLabel* settingsCaption(int i);           // Label5(3 + i)
-    QLabel* message();                        // Label1(0)
-    QLabel* bestPlayersLine(int i);           // Label9(0..11)
-    QLabel* nameScoreLine();                  // Label6
-    QLineEdit* nameBox();                     // Text2
-    HelpBox* helpBox();                       // Text1
-    QWidget* panel(Panel p);                  // Frame1..Frame5
+    QPushButton* letterKey(int i);      // Command1(0..30)
+    QPushButton* commandButton(int i);  // Command2: 0 cancel, 1 continue
+    QPushButton* closeButton(int i);    // Command3: 0 best players, 1 help
+    QWidget* portrait(int i);           // Image1(0..29)
+    QLabel* cell(int i);                // Label4(0..13)
+    QLabel* counter(int i);             // Label3(0..2)
+    QLabel* settingsCaption(int i);     // Label5(3 + i)
+    QLabel* message();                  // Label1(0)
+    QLabel* bestPlayersLine(int i);     // Label9(0..11)
+    QLabel* nameScoreLine();            // Label6
+    QLineEdit* nameBox();               // Text2
+    HelpBox* helpBox();                 // Text1
+    QWidget* panel(Panel p);            // Frame1..Frame5
     QAction* menuAction(MenuItem item);
-    QMenu* subMenu(QAnyStringView name);      // "rezim", "skill", "temas", "audio"
-    bool isPanelVisible(Panel p) const;       // the panel's own visibility, also while the window is hidden
+    QMenu* subMenu(QAnyStringView name);  // "rezim", "skill", "temas", "audio"
+    bool isPanelVisible(Panel p) const;   // the panel's own visibility, also while the window is hidden
 
 signals:
     // Only the player's input on enabled controls.

@@ -7,10 +7,10 @@
 
 #include <optional>
 
+#include "game/settings_tables.h"
 #include "main_window/design_look.h"
 #include "main_window/gmenu.h"
 #include "main_window/widget_text.h"
-#include "game/settings_tables.h"
 
 namespace pelkora {
 
@@ -95,32 +95,30 @@ void GMenu::buildMenus() {
         open.resize(std::size_t(row.depth));
         QMenu* parentMenu = row.depth > 0 ? open.back() : nullptr;
         switch (row.kind) {
-        case Row::menu: {
-            QMenu* menu = parentMenu ? parentMenu->addMenu(captionOf(row)) : menuBar()->addMenu(captionOf(row));
-            menu->setObjectName(nameOf(row));
-            menu->menuAction()->setObjectName(nameOf(row));
-            if (parentMenu) subMenus_.push_back(menu);
-            open.push_back(menu);
-            break;
-        }
-        case Row::separator:
-            parentMenu->addSeparator()->setObjectName(nameOf(row));
-            break;
-        case Row::item: {
-            const MenuItem item = *row.item;
-            QAction* action = parentMenu->addAction(captionOf(row));
-            action->setObjectName(nameOf(row));
-            if (row.shortcut) action->setShortcut(QKeySequence(row.shortcut));
-            setItemChecked(action, checkedAtStart(item));
-            action->setEnabled(enabledAtStart(item));
-            connect(action, &QAction::triggered, this, [this, action, item] {
-                // The window never changes a check by itself; the handlers set them.
-                if (action->isCheckable()) action->setChecked(true);
-                emit menuCommand(item);
-            });
-            actions_[std::size_t(item)] = action;
-            break;
-        }
+            case Row::menu: {
+                QMenu* menu = parentMenu ? parentMenu->addMenu(captionOf(row)) : menuBar()->addMenu(captionOf(row));
+                menu->setObjectName(nameOf(row));
+                menu->menuAction()->setObjectName(nameOf(row));
+                if (parentMenu) subMenus_.push_back(menu);
+                open.push_back(menu);
+                break;
+            }
+            case Row::separator: parentMenu->addSeparator()->setObjectName(nameOf(row)); break;
+            case Row::item: {
+                const MenuItem item = *row.item;
+                QAction* action = parentMenu->addAction(captionOf(row));
+                action->setObjectName(nameOf(row));
+                if (row.shortcut) action->setShortcut(QKeySequence(row.shortcut));
+                setItemChecked(action, checkedAtStart(item));
+                action->setEnabled(enabledAtStart(item));
+                connect(action, &QAction::triggered, this, [this, action, item] {
+                    // The window never changes a check by itself; the handlers set them.
+                    if (action->isCheckable()) action->setChecked(true);
+                    emit menuCommand(item);
+                });
+                actions_[std::size_t(item)] = action;
+                break;
+            }
         }
     }
 }

@@ -19,7 +19,8 @@ std::string GMenu::CellText(int cell) const { return cells_.at(std::size_t(cell)
 
 void GMenu::SetCellFaceUp(int cell, bool faceUp) {
     // Face down the letter is drawn in the cell's own back colour.
-    design::setForeColour(*cells_.at(std::size_t(cell)), faceUp ? design::colour::windowText : design::colour::lightCyan);
+    design::setForeColour(*cells_.at(std::size_t(cell)),
+                          faceUp ? design::colour::windowText : design::colour::lightCyan);
 }
 
 void GMenu::PlaceCell(int cell, int left, int top) {
@@ -51,7 +52,9 @@ void GMenu::SetPortraitsEnabled(bool enabled) {
     for (PortraitImage* portrait : portraits_) portrait->setEnabled(enabled);
 }
 
-void GMenu::SetPortraitVisible(int portrait, bool visible) { portraits_.at(std::size_t(portrait))->setVisible(visible); }
+void GMenu::SetPortraitVisible(int portrait, bool visible) {
+    portraits_.at(std::size_t(portrait))->setVisible(visible);
+}
 
 void GMenu::SetPortraitRaised(int portrait, bool raised) { portraits_.at(std::size_t(portrait))->setRaised(raised); }
 

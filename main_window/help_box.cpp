@@ -78,9 +78,7 @@ QString HelpBox::rowText(int row) const {
 
 int HelpBox::firstVisibleRow() const { return verticalScrollBar()->value(); }
 
-int HelpBox::visibleRowCount() const {
-    return std::max(1, int((viewport()->height() - kMargin) / rowHeight()));
-}
+int HelpBox::visibleRowCount() const { return std::max(1, int((viewport()->height() - kMargin) / rowHeight())); }
 
 int HelpBox::textWidth() const {
     // The viewport's width once laid out, known before the box is first
@@ -188,8 +186,10 @@ void HelpBox::ensureCaretVisible() {
     const int row = rows_.rowOf(text_, caret_);
     QScrollBar* bar = verticalScrollBar();
     const int visible = visibleRowCount();
-    if (row < bar->value()) bar->setValue(row);
-    else if (row >= bar->value() + visible) bar->setValue(row - visible + 1);
+    if (row < bar->value())
+        bar->setValue(row);
+    else if (row >= bar->value() + visible)
+        bar->setValue(row - visible + 1);
 }
 
 void HelpBox::selectAll() {
@@ -271,14 +271,9 @@ void HelpBox::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Right: return moveCaret(stepRight(caret_), extend);
         case Qt::Key_Up: return moveCaret(verticalMove(-1), extend);
         case Qt::Key_Down: return moveCaret(verticalMove(1), extend);
-        case Qt::Key_PageUp:
-            bar->setValue(bar->value() - page);
-            return moveCaret(verticalMove(-page), extend);
-        case Qt::Key_PageDown:
-            bar->setValue(bar->value() + page);
-            return moveCaret(verticalMove(page), extend);
-        case Qt::Key_Home:
-            return moveCaret(whole ? 0 : rows_.row(text_, rows_.rowOf(text_, caret_)).start, extend);
+        case Qt::Key_PageUp: bar->setValue(bar->value() - page); return moveCaret(verticalMove(-page), extend);
+        case Qt::Key_PageDown: bar->setValue(bar->value() + page); return moveCaret(verticalMove(page), extend);
+        case Qt::Key_Home: return moveCaret(whole ? 0 : rows_.row(text_, rows_.rowOf(text_, caret_)).start, extend);
         case Qt::Key_End:
             return moveCaret(whole ? text_.size() : rows_.row(text_, rows_.rowOf(text_, caret_)).end, extend);
         default: event->ignore();
@@ -298,8 +293,8 @@ void HelpBox::mouseMoveEvent(QMouseEvent* event) {
 void HelpBox::contextMenuEvent(QContextMenuEvent* event) {
     // Qt's own captions, so its Russian translation names them.
     QMenu menu(this);
-    QAction* copy = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"),
-                                   [this] { copySelection(); });
+    QAction* copy =
+        menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), [this] { copySelection(); });
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(anchor_ != caret_);
     QAction* all =

@@ -2,9 +2,9 @@
 // from the sound menu. Owns the switch and track number of the game state.
 #pragma once
 
-#include "platform/midi_player.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
+#include "platform/midi_player.h"
 
 namespace pelkora {
 

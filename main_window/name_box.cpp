@@ -44,15 +44,11 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
 
 int NameBox::characterCode(const QKeyEvent& event) {
     switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Delete:
-        return -1;
-    default:
-        break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Delete: return -1;
+        default: break;
     }
     const QString text = event.text();
     if (text.size() != 1) return -1;

@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <utility>
 #include <qdrawutil.h>
+#include <utility>
 
 #include "main_window/design_look.h"
 

@@ -1,6 +1,5 @@
 #include "platform/file_system.h"
 
-
 #include "platform/store_error.h"
 
 namespace pelkora {
@@ -10,8 +9,7 @@ TextStream::TextStream(const std::filesystem::path& file) : file_(file) {
     if (std::filesystem::is_directory(file, error))
         throw StoreError("Не удалось открыть файл «" + file.string() + "» для чтения: это папка, а не файл.");
     in_.open(file, std::ios::in | std::ios::binary);
-    if (!in_.is_open())
-        throw StoreError("Не удалось открыть файл «" + file.string() + "» для чтения.");
+    if (!in_.is_open()) throw StoreError("Не удалось открыть файл «" + file.string() + "» для чтения.");
 }
 
 std::string TextStream::ReadAll() {
@@ -29,7 +27,8 @@ std::string TextStream::ReadAll() {
         bytes.resize(static_cast<std::size_t>(in_.gcount()));
     }
     char chunk[64 * 1024];
-    while (in_.read(chunk, sizeof chunk) || in_.gcount() > 0) bytes.append(chunk, static_cast<std::size_t>(in_.gcount()));
+    while (in_.read(chunk, sizeof chunk) || in_.gcount() > 0)
+        bytes.append(chunk, static_cast<std::size_t>(in_.gcount()));
     if (in_.bad()) throw StoreError("Не удалось прочитать файл «" + file_.string() + "».");
     return bytes;
 }

@@ -10,15 +10,16 @@ std::unique_ptr<FluidSynthLibrary> FluidSynthLibrary::Open(const char* fileName,
     void* handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (handle == nullptr) {
         const char* error = dlerror();
-        reason = std::string("библиотека ") + fileName + " не загружается" + (error != nullptr ? std::string(": ") + error : "");
+        reason = std::string("библиотека ") + fileName + " не загружается" +
+                 (error != nullptr ? std::string(": ") + error : "");
         return nullptr;
     }
     std::unique_ptr<FluidSynthLibrary> library(new FluidSynthLibrary(handle));
-#define PELKORA_FLUIDSYNTH_BIND(name)                                                       \
-    library->name = reinterpret_cast<decltype(library->name)>(dlsym(handle, #name));         \
-    if (library->name == nullptr) {                                                         \
-        reason = std::string("в библиотеке ") + fileName + " нет функции " #name;           \
-        return nullptr;                                                                     \
+#define PELKORA_FLUIDSYNTH_BIND(name)                                                \
+    library->name = reinterpret_cast<decltype(library->name)>(dlsym(handle, #name)); \
+    if (library->name == nullptr) {                                                  \
+        reason = std::string("в библиотеке ") + fileName + " нет функции " #name;    \
+        return nullptr;                                                              \
     }
     PELKORA_FLUIDSYNTH_FUNCTIONS(PELKORA_FLUIDSYNTH_BIND)
 #undef PELKORA_FLUIDSYNTH_BIND

@@ -96,8 +96,8 @@ std::int64_t ReadTrack(std::string_view chunk, std::vector<TempoMark>& tempos) {
             const std::string_view data = reader.take(reader.variableLength());
             if (type == 0x2F) return tick;
             if (type == 0x51 && data.size() == 3)
-                tempos.push_back({tick, std::uint32_t(std::uint8_t(data[0])) << 16 | std::uint32_t(std::uint8_t(data[1])) << 8 |
-                                            std::uint8_t(data[2])});
+                tempos.push_back({tick, std::uint32_t(std::uint8_t(data[0])) << 16 |
+                                            std::uint32_t(std::uint8_t(data[1])) << 8 | std::uint8_t(data[2])});
         } else {
             throw MidiFileError("в дорожке неверный статус события");
         }
@@ -132,7 +132,8 @@ MidiTiming ReadMidiTiming(std::string_view bytes) {
         end = std::max(end, ReadTrack(chunk, tempos));
     }
 
-    std::stable_sort(tempos.begin(), tempos.end(), [](const TempoMark& a, const TempoMark& b) { return a.tick < b.tick; });
+    std::stable_sort(tempos.begin(), tempos.end(),
+                     [](const TempoMark& a, const TempoMark& b) { return a.tick < b.tick; });
     // Sum ticks times tempo exactly, divide once.
     std::int64_t tick = 0;
     std::uint32_t tempo = kDefaultTempo;
@@ -219,7 +220,8 @@ struct MidiPlayer::Sound {
     bool done() const { return !player || fluid.fluid_player_get_status(player.get()) == FLUID_PLAYER_DONE; }
 };
 
-std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem::path& soundFont, std::string& reason) {
+std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem::path& soundFont,
+                                                           std::string& reason) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(soundFont, error)) {
         reason = "нет звукового шрифта " + soundFont.string();
@@ -238,8 +240,10 @@ std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem
     }
     fluid_settings_t* settings = sound->settings.get();
     for (const SynthSetting& setting : kSynthSettings) {
-        if (setting.integer) fluid.fluid_settings_setint(settings, setting.name, int(setting.value));
-        else fluid.fluid_settings_setnum(settings, setting.name, setting.value);
+        if (setting.integer)
+            fluid.fluid_settings_setint(settings, setting.name, int(setting.value));
+        else
+            fluid.fluid_settings_setnum(settings, setting.name, setting.value);
     }
     fluid.fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
     fluid.fluid_settings_setint(settings, "audio.periods", 2);

@@ -66,8 +66,7 @@ struct Database::Connection {
 
     void run(const std::string& sql, std::string_view doing) {
         const sqlite::StatementUse use(prepare(sql, doing));
-        while (step(use, doing)) {
-        }
+        while (step(use, doing)) {}
     }
 
     void bind(const sqlite::StatementUse& use, int index, const FieldValue& value, std::string_view doing) const {
@@ -84,7 +83,8 @@ struct Database::Connection {
     }
 
     void bindText(const sqlite::StatementUse& use, int index, std::string_view text, std::string_view doing) const {
-        const int code = sqlite3_bind_text(use.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        const int code =
+            sqlite3_bind_text(use.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         if (code != SQLITE_OK) fail(code, doing);
     }
 };
@@ -100,13 +100,13 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file, std:
     // empty database and write into it; neither is ours to create or fill.
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status))
-        throw StoreError("Не найден файл базы данных " + quoted(file) + ".");
+    if (!std::filesystem::exists(status)) throw StoreError("Не найден файл базы данных " + quoted(file) + ".");
     if (!std::filesystem::is_regular_file(status))
         throw StoreError("База данных " + quoted(file) + " не является файлом.");
     const auto size = std::filesystem::file_size(file, error);
     if (error) throw StoreError("Не удалось узнать размер файла базы данных " + quoted(file) + ".");
-    if (size == 0) throw StoreError("Файл базы данных " + quoted(file) + " пуст (0 байт) и не является базой данных игры.");
+    if (size == 0)
+        throw StoreError("Файл базы данных " + quoted(file) + " пуст (0 байт) и не является базой данных игры.");
 
     auto connection = std::make_unique<Connection>();
     connection->file = file;
@@ -233,16 +233,19 @@ struct Recordset::State {
             names += (names.empty() ? "" : ",") + sqlName(columns[i]);
             values += (values.empty() ? "?" : ",?");
         }
-        const std::string sql = names.empty() ? "INSERT INTO " + sqlName(table) + " DEFAULT VALUES"
-                                              : "INSERT INTO " + sqlName(table) + " (" + names + ") VALUES (" + values + ")";
+        const std::string sql = names.empty()
+                                    ? "INSERT INTO " + sqlName(table) + " DEFAULT VALUES"
+                                    : "INSERT INTO " + sqlName(table) + " (" + names + ") VALUES (" + values + ")";
         write(sql, std::nullopt);
         const std::int64_t rowid = sqlite3_last_insert_rowid(connection().db.get());
         const bool wasAfterLast = position >= size();
         const auto at = std::upper_bound(rowids.begin(), rowids.end(), rowid);
         const auto index = at - rowids.begin();
         rowids.insert(at, rowid);
-        if (wasAfterLast) position = size();
-        else if (index <= position) ++position;
+        if (wasAfterLast)
+            position = size();
+        else if (index <= position)
+            ++position;
     }
 
     void change() {
@@ -262,8 +265,7 @@ struct Recordset::State {
         for (const auto& value : changes)
             if (value) connection().bind(use, index++, *value, doing);
         if (rowid && sqlite3_bind_int64(use.get(), index, *rowid) != SQLITE_OK) connection().fail(SQLITE_ERROR, doing);
-        while (connection().step(use, doing)) {
-        }
+        while (connection().step(use, doing)) {}
     }
 };
 
@@ -283,7 +285,8 @@ std::unique_ptr<Recordset> Database::openRecordset(std::string_view table) {
     {
         const sqlite::StatementUse use(c.prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid", doing));
         c.bindText(use, 1, table, doing);
-        while (c.step(use, doing)) state->columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 0)));
+        while (c.step(use, doing))
+            state->columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 0)));
     }
     for (const auto& column : state->columns)
         if (!isPlainName(column)) state->fail("недопустимое имя поля " + column);
@@ -353,7 +356,9 @@ void Recordset::edit() {
     std::fill(state_->changes.begin(), state_->changes.end(), std::nullopt);
 }
 
-void Recordset::setField(std::string_view name, const FieldValue& value) { state_->set(state_->columnIndex(name), value); }
+void Recordset::setField(std::string_view name, const FieldValue& value) {
+    state_->set(state_->columnIndex(name), value);
+}
 
 void Recordset::setField(int position, const FieldValue& value) {
     state_->checkPosition(position);
@@ -365,7 +370,10 @@ void Recordset::update() {
     switch (s.pending) {
         case State::Pending::none: s.fail("сохранение записи без добавления или правки");
         case State::Pending::adding: s.insert(); break;
-        case State::Pending::editing: s.requireCurrent("сохранение записи"); s.change(); break;
+        case State::Pending::editing:
+            s.requireCurrent("сохранение записи");
+            s.change();
+            break;
     }
     s.pending = State::Pending::none;
 }
@@ -376,10 +384,11 @@ void Recordset::deleteCurrent() {
     s.pending = State::Pending::none;
     const std::string doing = "не удалось удалить запись";
     {
-        const sqlite::StatementUse use(s.connection().prepare("DELETE FROM " + sqlName(s.table) + " WHERE rowid=?1", doing));
-        if (sqlite3_bind_int64(use.get(), 1, s.rowids[s.position]) != SQLITE_OK) s.connection().fail(SQLITE_ERROR, doing);
-        while (s.connection().step(use, doing)) {
-        }
+        const sqlite::StatementUse use(
+            s.connection().prepare("DELETE FROM " + sqlName(s.table) + " WHERE rowid=?1", doing));
+        if (sqlite3_bind_int64(use.get(), 1, s.rowids[s.position]) != SQLITE_OK)
+            s.connection().fail(SQLITE_ERROR, doing);
+        while (s.connection().step(use, doing)) {}
     }
     // A record some other program deleted first is just as gone.
     s.rowids.erase(s.rowids.begin() + s.position);

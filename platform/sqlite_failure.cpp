@@ -41,7 +41,8 @@ constexpr std::array<ResultText, 10> kFileTexts{{
 
 template <std::size_t N>
 const ResultText* find(const std::array<ResultText, N>& texts, int code) {
-    const auto found = std::find_if(texts.begin(), texts.end(), [code](const ResultText& row) { return row.code == code; });
+    const auto found =
+        std::find_if(texts.begin(), texts.end(), [code](const ResultText& row) { return row.code == code; });
     return found == texts.end() ? nullptr : &*found;
 }
 

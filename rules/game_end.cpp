@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "game/settings_tables.h"
 #include "platform/cp1251.h"
 #include "rules/game_setup.h"
-#include "game/settings_tables.h"
 #include "store/game_database.h"
 #include "store/players_check.h"
 

@@ -73,8 +73,7 @@ void ResetGame(GameState& g, GameView& view) {
 
 void ShowModeGirls(GameState& g, GameView& view) {
     for (int i = 0; i < kPortraitsPerMode; ++i)
-        for (const ModeRow& mode : kModes)
-            view.SetPortraitVisible(mode.firstPortrait + i, g.modeName == mode.caption);
+        for (const ModeRow& mode : kModes) view.SetPortraitVisible(mode.firstPortrait + i, g.modeName == mode.caption);
 }
 
 }  // namespace pelkora

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "game/settings_tables.h"
 #include "platform/cp1251.h"
 #include "rules/game_end.h"
 #include "rules/game_setup.h"
 #include "rules/player_input.h"
-#include "game/settings_tables.h"
 #include "rules/word_play.h"
 
 namespace pelkora {

@@ -22,12 +22,12 @@ constexpr std::uint8_t kLetterI = 200;       // "И"
 constexpr std::uint8_t kLetterShortI = 201;  // "Й"
 
 // Left of the first cell by the word's length; 0 where the table gives nothing.
-constexpr std::array<int, kCellCount + 1> kStartLeft{
-    0, 0, 3120, 2880, 2640, 2400, 2160, 1920, 1680, 1440, 1200, 960, 720, 420, 180};
+constexpr std::array<int, kCellCount + 1> kStartLeft{0,    0,    3120, 2880, 2640, 2400, 2160, 1920,
+                                                     1680, 1440, 1200, 960,  720,  420,  180};
 
 [[noreturn]] void ThrowNoWords(const GameState& g) {
-    throw StoreError("Для темы «" + cp1251::toUtf8(g.themeName) + "» нет ни одного слова: таблица " +
-                     g.wordTable + " файла pelbase.mdb не содержит слов.");
+    throw StoreError("Для темы «" + cp1251::toUtf8(g.themeName) + "» нет ни одного слова: таблица " + g.wordTable +
+                     " файла pelbase.mdb не содержит слов.");
 }
 
 // floor(u × count) for u = next / 2^32, computed exactly in integers.

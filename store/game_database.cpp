@@ -12,8 +12,8 @@ namespace {
 // Only the theme tables may name a table to open; nothing else reaches SQL.
 template <std::string_view ThemeRow::*Table>
 void requireThemeTable(const std::string& table, std::string_view what) {
-    const bool known = std::any_of(kThemes.begin(), kThemes.end(),
-                                   [&](const ThemeRow& row) { return row.*Table == table; });
+    const bool known =
+        std::any_of(kThemes.begin(), kThemes.end(), [&](const ThemeRow& row) { return row.*Table == table; });
     if (!known) throw StoreError("Неизвестная " + std::string(what) + " таблица «" + table + "».");
 }
 
@@ -22,11 +22,11 @@ void requireField(const Recordset& recordset, std::string_view table, std::strin
     const auto& names = recordset.fieldNames();
     if (position < names.size() && names[position] == field) return;
     const bool elsewhere = std::find(names.begin(), names.end(), field) != names.end();
-    throw StoreError("База данных «" + file.string() + "», таблица " + std::string(table) + ": " +
-                     (elsewhere ? "поле " + std::string(field) + " стоит не на своём месте (" +
-                                      std::to_string(position + 1) + "-м)"
-                                : "нет поля " + std::string(field)) +
-                     ".");
+    throw StoreError(
+        "База данных «" + file.string() + "», таблица " + std::string(table) + ": " +
+        (elsewhere ? "поле " + std::string(field) + " стоит не на своём месте (" + std::to_string(position + 1) + "-м)"
+                   : "нет поля " + std::string(field)) +
+        ".");
 }
 
 }  // namespace

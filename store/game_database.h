@@ -18,8 +18,8 @@ inline constexpr std::string_view kWordField = "Name";
 
 // The fields of a Players row, in their fixed order: the name fields, then
 // the score fields in the same order of difficulties.
-inline constexpr std::array<std::string_view, 8> kPlayersFields{
-    "Intelektual", "Krutoy", "Student", "daun", "IntelektualBon", "KrutoyBon", "StudentBon", "DaunBon"};
+inline constexpr std::array<std::string_view, 8> kPlayersFields{"Intelektual",    "Krutoy",    "Student",    "daun",
+                                                                "IntelektualBon", "KrutoyBon", "StudentBon", "DaunBon"};
 // A score field stands this many places after its name field.
 inline constexpr int kNameToScore = 4;
 static_assert(kPlayersFields.size() == 2 * kNameToScore);

@@ -38,8 +38,7 @@ void CheckPlayersTable(GameState& g) {
                          ": " + what + ".");
     };
     const int rows = players.recordCount();
-    if (rows != kPlayersRows)
-        refuse("в ней должно быть три строки, а их " + std::to_string(rows));
+    if (rows != kPlayersRows) refuse("в ней должно быть три строки, а их " + std::to_string(rows));
     players.moveFirst();
     for (int row = 1; row <= kPlayersRows; ++row, players.moveNext())
         for (int position = 0; position < static_cast<int>(kPlayersFields.size()); ++position)

@@ -29,9 +29,7 @@ FileSystem& ProgramFileSystem(GameState& g) {
     return *g.fileSystem;
 }
 
-std::filesystem::path PathInCurrentFolder(std::string_view name) {
-    return std::filesystem::current_path() / name;
-}
+std::filesystem::path PathInCurrentFolder(std::string_view name) { return std::filesystem::current_path() / name; }
 
 std::string VersionLine() {
     return applicationName() + " " + std::to_string(PELKORA_VERSION_MAJOR) + "." +

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "expected_word_counts.h"
-#include "platform/cp1251.h"
 #include "game/settings_tables.h"
+#include "platform/cp1251.h"
 #include "store/game_database.h"
 #include "store/program_files.h"
 
@@ -13,8 +13,8 @@ namespace pelkora {
 namespace {
 
 // Tested in this order, every one in every run.
-constexpr std::array<std::string_view, 8> kRequiredFiles{
-    kDatabaseName, "rushelp.txt", "Pelkora", "mus1.mid", "mus2.mid", "mus3.mid", "mus4.mid", "mus5.mid"};
+constexpr std::array<std::string_view, 8> kRequiredFiles{kDatabaseName, "rushelp.txt", "Pelkora",  "mus1.mid",
+                                                         "mus2.mid",    "mus3.mid",    "mus4.mid", "mus5.mid"};
 
 constexpr std::string_view kMissingComponent =
     "Отсутствует необходимый компонент.\r\n"

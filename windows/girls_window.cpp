@@ -53,8 +53,8 @@ void KeepOffTaskBar(QWidget& window) {
     const auto atoms = InternAtoms(connection);
     // Qt adds its own states to these when it shows the window.
     const std::array<xcb_atom_t, 2> states{atoms[kSkipTaskbar], atoms[kSkipPager]};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[kNetWmState], XCB_ATOM_ATOM, 32,
-                        states.size(), states.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[kNetWmState], XCB_ATOM_ATOM, 32, states.size(),
+                        states.data());
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[kNetWmName], atoms[kUtf8String], 8, 0, "");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
     xcb_flush(connection);

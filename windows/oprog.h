@@ -30,12 +30,12 @@ public:
     // Runs whenever the window is unloaded, however that comes about.
     void UnloadHandler();
 
-    QLabel* title() const { return label2_; }            // Label2
-    QLabel* icon() const { return image1_; }             // Image1(0)
-    QLabel* versionLine() const { return versionLine_; } // Label1(1)
-    QLabel* copyrightLine() const { return copyright_; } // Label1(0)
-    QLabel* loadingNote() const { return note_; }        // Label1(4)
-    QPushButton* okButton() const { return command1_; }  // Command1
+    QLabel* title() const { return label2_; }             // Label2
+    QLabel* icon() const { return image1_; }              // Image1(0)
+    QLabel* versionLine() const { return versionLine_; }  // Label1(1)
+    QLabel* copyrightLine() const { return copyright_; }  // Label1(0)
+    QLabel* loadingNote() const { return note_; }         // Label1(4)
+    QPushButton* okButton() const { return command1_; }   // Command1
 
 protected:
     void paintEvent(QPaintEvent* event) override;

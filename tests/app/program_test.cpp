@@ -1,5 +1,5 @@
-#include "app/failure_handler.h"
 #include "app/program.h"
+#include "app/failure_handler.h"
 #include "windows/girls_window.h"
 
 #include <memory>
@@ -21,12 +21,12 @@
 #include "main_window/help_box.h"
 
 #include "main_window/game_controller.h"
+#include "main_window/widget_text.h"
 #include "pelkora_version.h"
 #include "store/program_files.h"
 #include "tests/app/recorders.h"
 #include "tests/support/game_folder.h"
 #include "windows/picture_box.h"
-#include "main_window/widget_text.h"
 
 namespace pelkora::test {
 namespace {
@@ -92,7 +92,9 @@ protected:
 
     void Choose(MenuItem command) { program->gmenu()->menuAction(command)->trigger(); }
     // The player's record of the track of that number in the game folder.
-    std::string setFile(int track) const { return "setFile(" + folder.file("mus" + std::to_string(track) + ".mid").string() + ")"; }
+    std::string setFile(int track) const {
+        return "setFile(" + folder.file("mus" + std::to_string(track) + ".mid").string() + ")";
+    }
 
     GameFolder folder;
     ScreenLog screen;
@@ -181,11 +183,10 @@ TEST_P(MissingFilesTest, OneMessageThenTheProgramEndsWithoutSplashOrMusic) {
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MissingFilesTest,
-    ::testing::Values(std::vector<std::string>{"pelbase.mdb"}, std::vector<std::string>{"Pelkora"},
-                      std::vector<std::string>{"mus5.mid"},
-                      std::vector<std::string>{"rushelp.txt", "mus1.mid", "mus3.mid", "Pelkora"}));
+INSTANTIATE_TEST_SUITE_P(Cases, MissingFilesTest,
+                         ::testing::Values(std::vector<std::string>{"pelbase.mdb"}, std::vector<std::string>{"Pelkora"},
+                                           std::vector<std::string>{"mus5.mid"},
+                                           std::vector<std::string>{"rushelp.txt", "mus1.mid", "mus3.mid", "Pelkora"}));
 
 // Each case: the changes made to the word tables.
 class ChangedTablesTest : public ProgramTest, public ::testing::WithParamInterface<std::vector<std::string>> {};
@@ -204,10 +205,10 @@ TEST_P(ChangedTablesTest, TheChangedDatabaseMessageAloneThenTheProgramEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChangedTablesTest,
-    ::testing::Values(
-        std::vector<std::string>{"DELETE FROM WordName WHERE rowid = (SELECT MIN(rowid) FROM WordName)"},
-        std::vector<std::string>{"INSERT INTO WordCity (Name) VALUES ('X')",
-                                 "DELETE FROM WordStran WHERE rowid = (SELECT MAX(rowid) FROM WordStran)"}));
+    ::testing::Values(std::vector<std::string>{"DELETE FROM WordName WHERE rowid = (SELECT MIN(rowid) FROM WordName)"},
+                      std::vector<std::string>{
+                          "INSERT INTO WordCity (Name) VALUES ('X')",
+                          "DELETE FROM WordStran WHERE rowid = (SELECT MAX(rowid) FROM WordStran)"}));
 
 TEST_F(ProgramTest, TheAboutBoxIsLoadedAnewWithFreshLinesEachTimeItIsOpened) {
     StartAndHandOver();
@@ -309,9 +310,7 @@ protected:
         QTest::mouseClick(program->gmenu()->commandButton(1), Qt::LeftButton);
     }
 
-    static QSize PictureSize(int level) {
-        return QImageReader(GirlPictureFile(level)).size();
-    }
+    static QSize PictureSize(int level) { return QImageReader(GirlPictureFile(level)).size(); }
 };
 
 TEST_F(LevelPictureTest, TheLevelsPictureIsShownAtTheCornerWithTheMainWindowMinimisedAndDisabled) {

@@ -144,7 +144,8 @@ TEST_F(RunTest, QtsOwnTextsAreRussianAsTheNameBoxsContextMenu) {
     EXPECT_EQ(status, 0);
     ASSERT_GE(items.size(), 6) << "undo, redo, cut, copy, paste, delete, select all";
     // The shortcut after the tab ("Ctrl+Z") is a key's name, the same in every language.
-    for (const QString& item : items) EXPECT_TRUE(IsRussian(item.section(QLatin1Char('\t'), 0, 0))) << item.toStdString();
+    for (const QString& item : items)
+        EXPECT_TRUE(IsRussian(item.section(QLatin1Char('\t'), 0, 0))) << item.toStdString();
 }
 
 // Throws from the first window shown: the splash, while the program starts.

@@ -4,8 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QTest>
-#include <QWidget>
 #include <QThread>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 

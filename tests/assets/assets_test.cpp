@@ -25,7 +25,9 @@ int u8(const QByteArray& b, qsizetype at) { return static_cast<unsigned char>(b.
 int u16(const QByteArray& b, qsizetype at) { return u8(b, at) | u8(b, at + 1) << 8; }
 qint64 u32(const QByteArray& b, qsizetype at) { return qint64(u16(b, at)) | qint64(u16(b, at + 2)) << 16; }
 
-QString numbered(const char* folder, int i) { return QString(":/pelkora/%1/%2.jpg").arg(folder).arg(i, 2, 10, QChar('0')); }
+QString numbered(const char* folder, int i) {
+    return QString(":/pelkora/%1/%2.jpg").arg(folder).arg(i, 2, 10, QChar('0'));
+}
 
 struct IconImage {
     int width = 0;
@@ -86,7 +88,8 @@ std::vector<QImage> decodeAllImages(const QString& path) {
     for (int i = 0; i < reader.imageCount(); ++i) {
         EXPECT_TRUE(reader.jumpToImage(i));
         images.push_back(reader.read());
-        EXPECT_FALSE(images.back().isNull()) << path.toStdString() << " image " << i << ": " << reader.errorString().toStdString();
+        EXPECT_FALSE(images.back().isNull())
+            << path.toStdString() << " image " << i << ": " << reader.errorString().toStdString();
     }
     return images;
 }
@@ -195,8 +198,7 @@ TEST_P(JpegSet, ThirtyColourJpegsOfTheirScanKind) {
     EXPECT_FALSE(QFile::exists(numbered(GetParam().folder, 30)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, JpegSet,
-                         ::testing::Values(JpegKind{"portraits", 0xC0}, JpegKind{"pictures", 0xC2}),
+INSTANTIATE_TEST_SUITE_P(Levels, JpegSet, ::testing::Values(JpegKind{"portraits", 0xC0}, JpegKind{"pictures", 0xC2}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
 TEST(Portraits, Are61PixelsSquare) {

@@ -33,8 +33,6 @@ protected:
 };
 
 // True when the hit widget is the control or lies inside it.
-inline bool isWithin(QWidget* hit, QWidget* control) {
-    return hit && (hit == control || control->isAncestorOf(hit));
-}
+inline bool isWithin(QWidget* hit, QWidget* control) { return hit && (hit == control || control->isAncestorOf(hit)); }
 
 }  // namespace pelkora::test

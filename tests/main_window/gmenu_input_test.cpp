@@ -34,7 +34,8 @@ protected:
     QStringList events;
     void SetUp() override {
         showActive();
-        QObject::connect(&window, &GMenu::portraitClicked, [this](int i) { events << QStringLiteral("click %1").arg(i); });
+        QObject::connect(&window, &GMenu::portraitClicked,
+                         [this](int i) { events << QStringLiteral("click %1").arg(i); });
         QObject::connect(&window, &GMenu::portraitDoubleClicked,
                          [this](int i) { events << QStringLiteral("double %1").arg(i); });
     }
@@ -295,7 +296,7 @@ TEST_F(GMenuTest, NameBoxTakesTwentyCharactersThatTheCodePageHolds) {
     box->clear();
     codes.clear();
     typeText(box, QStringLiteral("Абвгдежзийклмнопрстуфх"));  // 22 letters
-    EXPECT_EQ(codes.count(), 22);  // every key is reported, also those the box refuses
+    EXPECT_EQ(codes.count(), 22);                             // every key is reported, also those the box refuses
     EXPECT_EQ(box->text(), QStringLiteral("Абвгдежзийклмнопрсту"));
     EXPECT_TRUE(cp1251::fromUtf16(box->text().toStdU16String()).has_value());
 }
@@ -315,21 +316,26 @@ TEST_F(GMenuTest, NameBoxHoldsNoControlCharacter) {
     EXPECT_EQ(codes.at(4).at(0).toInt(), 0x7F);
 
     const QString texts[] = {
-        QStringLiteral("А\tБ\nВ\rГ"), QStringLiteral("Д") + QChar(0) + QStringLiteral("Е"),
-        QStringLiteral("Ж\x7fЗ"), QStringLiteral("\x1b\x07\x1f"),
+        QStringLiteral("А\tБ\nВ\rГ"),
+        QStringLiteral("Д") + QChar(0) + QStringLiteral("Е"),
+        QStringLiteral("Ж\x7fЗ"),
+        QStringLiteral("\x1b\x07\x1f"),
         QStringLiteral("И") + QChar(0x0085) + QChar(0x0098),  // C1 controls, which Windows-1251 lacks
     };
     const std::pair<const char*, void (*)(QLineEdit*, const QString&)> edits[] = {
         {"insert", [](QLineEdit* b, const QString& t) { b->insert(t); }},
-        {"paste", [](QLineEdit* b, const QString& t) {
+        {"paste",
+         [](QLineEdit* b, const QString& t) {
              QGuiApplication::clipboard()->setText(t);
              b->paste();
          }},
-        {"paste key", [](QLineEdit* b, const QString& t) {
+        {"paste key",
+         [](QLineEdit* b, const QString& t) {
              QGuiApplication::clipboard()->setText(t);
              QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
          }},
-        {"input method", [](QLineEdit* b, const QString& t) {
+        {"input method",
+         [](QLineEdit* b, const QString& t) {
              QInputMethodEvent event;
              event.setCommitString(t);
              QApplication::sendEvent(b, &event);

@@ -67,11 +67,11 @@ struct CommandCase {
     const char* name;
 };
 const CommandCase kCommands[] = {
-    {MenuItem::newgame, "newgame"}, {MenuItem::model, "model"},   {MenuItem::norma, "norma"},
-    {MenuItem::strva, "strva"},     {MenuItem::daun, "daun"},     {MenuItem::medim, "medim"},
-    {MenuItem::yaman, "yaman"},     {MenuItem::vundr, "vundr"},   {MenuItem::citys, "citys"},
-    {MenuItem::imena, "imena"},     {MenuItem::strana, "strana"}, {MenuItem::finpl, "finpl"},
-    {MenuItem::rndpl, "rndpl"},     {MenuItem::goods, "goods"},   {MenuItem::exit, "exit"},
+    {MenuItem::newgame, "newgame"}, {MenuItem::model, "model"},     {MenuItem::norma, "norma"},
+    {MenuItem::strva, "strva"},     {MenuItem::daun, "daun"},       {MenuItem::medim, "medim"},
+    {MenuItem::yaman, "yaman"},     {MenuItem::vundr, "vundr"},     {MenuItem::citys, "citys"},
+    {MenuItem::imena, "imena"},     {MenuItem::strana, "strana"},   {MenuItem::finpl, "finpl"},
+    {MenuItem::rndpl, "rndpl"},     {MenuItem::goods, "goods"},     {MenuItem::exit, "exit"},
     {MenuItem::vyzspr, "vyzspr"},   {MenuItem::infprog, "infprog"},
 };
 
@@ -148,12 +148,11 @@ TEST_F(GMenuTest, MenuChecksAndEnablingFollowTheViewOperations) {
         MenuItem item;
         MenuItem command;
     };
-    const Case cases[] = {{MenuItem::daun, MenuItem::daun},     {MenuItem::medim, MenuItem::medim},
-                          {MenuItem::yaman, MenuItem::yaman},   {MenuItem::vundr, MenuItem::vundr},
-                          {MenuItem::citys, MenuItem::citys},   {MenuItem::imena, MenuItem::imena},
-                          {MenuItem::strana, MenuItem::strana}, {MenuItem::model, MenuItem::model},
-                          {MenuItem::norma, MenuItem::norma},   {MenuItem::strva, MenuItem::strva},
-                          {MenuItem::finpl, MenuItem::finpl},   {MenuItem::rndpl, MenuItem::rndpl}};
+    const Case cases[] = {
+        {MenuItem::daun, MenuItem::daun},     {MenuItem::medim, MenuItem::medim}, {MenuItem::yaman, MenuItem::yaman},
+        {MenuItem::vundr, MenuItem::vundr},   {MenuItem::citys, MenuItem::citys}, {MenuItem::imena, MenuItem::imena},
+        {MenuItem::strana, MenuItem::strana}, {MenuItem::model, MenuItem::model}, {MenuItem::norma, MenuItem::norma},
+        {MenuItem::strva, MenuItem::strva},   {MenuItem::finpl, MenuItem::finpl}, {MenuItem::rndpl, MenuItem::rndpl}};
     // Each operation flips its own item and leaves every other item as it was.
     for (const Case& c : cases) {
         SCOPED_TRACE(window.menuAction(c.command)->objectName().toStdString());

@@ -55,7 +55,10 @@ TEST_F(GMenuTest, CellsMoveInTwipsAndKeepTheirSize) {
         int cell, left, top;
         QPoint pixels;
     };
-    const Case cases[] = {{0, 240, 1900, {16, 127}}, {13, 6480, 1320, {432, 88}}, {5, 0, 0, {0, 0}}, {7, 247, 1907, {16, 127}},
+    const Case cases[] = {{0, 240, 1900, {16, 127}},
+                          {13, 6480, 1320, {432, 88}},
+                          {5, 0, 0, {0, 0}},
+                          {7, 247, 1907, {16, 127}},
                           {7, 248, 1908, {17, 127}}};
     for (const Case& c : cases) {
         window.PlaceCell(c.cell, c.left, c.top);
@@ -73,7 +76,11 @@ TEST_F(GMenuTest, NumbersShowAsPlainDecimal) {
         int number;
         const char* shown;
     };
-    const Case cases[] = {{0, "0"}, {128, "128"}, {-5, "-5"}, {1234567, "1234567"}, {2147483647, "2147483647"},
+    const Case cases[] = {{0, "0"},
+                          {128, "128"},
+                          {-5, "-5"},
+                          {1234567, "1234567"},
+                          {2147483647, "2147483647"},
                           {-2147483647 - 1, "-2147483648"}};
     for (const Case& c : cases) {
         window.ShowTriesLeft(c.number);
@@ -220,8 +227,9 @@ TEST_F(GMenuTest, TheHelpBoxScrollsByKeysAndWheelAndSelectsByMouse) {
     QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
     const int rowHeight = box->viewport()->height() / page;
     QTest::mousePress(box->viewport(), Qt::LeftButton, {}, QPoint(1, rowHeight / 2));
-    QMouseEvent drag(QEvent::MouseMove, QPointF(1, 4 + rowHeight * 1.5), box->viewport()->mapToGlobal(QPointF(1, 4 + rowHeight * 1.5)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(1, 4 + rowHeight * 1.5),
+                     box->viewport()->mapToGlobal(QPointF(1, 4 + rowHeight * 1.5)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(box->viewport(), &drag);
     QTest::mouseRelease(box->viewport(), Qt::LeftButton, {}, QPoint(1, int(4 + rowHeight * 1.5)));
     EXPECT_EQ(box->selectedText(), QStringLiteral("Строка 0\n"));

@@ -34,8 +34,8 @@ std::string Tempo(int microseconds) {
 
 TEST(MidiTiming, WithoutATempoAQuarterLastsHalfASecond) {
     // 96 ticks to a quarter; a note of 192 ticks, delta written in two bytes (0x81 0x40).
-    const std::string file = Header(0, 1, 96) + Track(Bytes({0x00, 0x90, 60, 80, 0x81, 0x40, 0x80, 60, 0}) +
-                                                      Bytes({0x00}) + kEndOfTrack);
+    const std::string file =
+        Header(0, 1, 96) + Track(Bytes({0x00, 0x90, 60, 80, 0x81, 0x40, 0x80, 60, 0}) + Bytes({0x00}) + kEndOfTrack);
     const MidiTiming timing = ReadMidiTiming(file);
     EXPECT_EQ(timing.ticks, 192);
     EXPECT_EQ(timing.length, 1000ms);
@@ -47,8 +47,8 @@ TEST(MidiTiming, FollowsTheTempoMapOfTheFirstTrackAndEndsWithTheLongestTrack) {
     const std::string tempoTrack =
         Bytes({0x00}) + Tempo(250000) + Bytes({0x83, 0x60}) + Tempo(500000) + Bytes({0x83, 0x60}) + kEndOfTrack;
     // Running status: the second and third note messages carry no status byte.
-    const std::string notes = Bytes({0x00, 0x91, 64, 70, 0x83, 0x60, 64, 0, 0x00, 67, 70, 0x87, 0x40, 67, 0}) +
-                              Bytes({0x00}) + kEndOfTrack;
+    const std::string notes =
+        Bytes({0x00, 0x91, 64, 70, 0x83, 0x60, 64, 0, 0x00, 67, 70, 0x87, 0x40, 67, 0}) + Bytes({0x00}) + kEndOfTrack;
     const MidiTiming timing = ReadMidiTiming(Header(1, 2, 480) + Track(tempoTrack) + Track(notes));
     EXPECT_EQ(timing.ticks, 480 + 960);
     EXPECT_EQ(timing.length, 250ms + 1000ms);
@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Broken{"FormatTwo", Header(2, 1, 96) + Track(Bytes({0x00}) + kEndOfTrack)},
                       Broken{"SmpteDivision", Header(0, 1, 0xE728) + Track(Bytes({0x00}) + kEndOfTrack)},
                       Broken{"DataWithoutStatus", Header(0, 1, 96) + Track(Bytes({0x00, 60, 80}) + kEndOfTrack)},
-                      Broken{"OverlongDelta", Header(0, 1, 96) + Track(Bytes({0x81, 0x81, 0x81, 0x81, 0x01}) + kEndOfTrack)},
+                      Broken{"OverlongDelta",
+                             Header(0, 1, 96) + Track(Bytes({0x81, 0x81, 0x81, 0x81, 0x01}) + kEndOfTrack)},
                       Broken{"FewerTracksThanDeclared", Header(1, 2, 96) + Track(Bytes({0x00}) + kEndOfTrack)}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.name); });
 

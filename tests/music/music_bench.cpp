@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         const double cpu = CpuSeconds();
         const auto start = Clock::now();
         player.play();
-        QTimer::singleShot(std::chrono::milliseconds(long(seconds * 1000)), Qt::PreciseTimer, &app, &QCoreApplication::quit);
+        QTimer::singleShot(std::chrono::milliseconds(long(seconds * 1000)), Qt::PreciseTimer, &app,
+                           &QCoreApplication::quit);
         app.exec();
         player.stop();
         Report(track, "the game's player on the sound device", CpuSeconds() - cpu,

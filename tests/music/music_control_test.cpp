@@ -20,7 +20,9 @@ using test::RecordingMusicPlayer;
 // The player's calls go into the view's log, each with the music switch at
 // the moment of the call.
 void LogCalls(RecordingMusicPlayer& player, RecordingGameView& view, const GameState& state) {
-    player.onCall = [&view, &state](const std::string& call) { view.record(call + (state.musicOn ? " [on]" : " [off]")); };
+    player.onCall = [&view, &state](const std::string& call) {
+        view.record(call + (state.musicOn ? " [on]" : " [off]"));
+    };
 }
 
 class MusicControlTest : public ::testing::Test {
@@ -72,7 +74,8 @@ TEST_F(MusicControlTest, StopTurnsTheSwitchOffBeforeTheMenusAndThePlayer) {
     view.clearLog();
     music.Stop();
     EXPECT_FALSE(state.musicOn);
-    EXPECT_EQ(view.log, (std::vector<std::string>{"SetMenuEnabled(finpl,true)", "SetMenuEnabled(rndpl,false)", "stop [off]"}));
+    EXPECT_EQ(view.log,
+              (std::vector<std::string>{"SetMenuEnabled(finpl,true)", "SetMenuEnabled(rndpl,false)", "stop [off]"}));
     expectMenuShows(false);
     EXPECT_FALSE(player.playing);
 }
@@ -94,7 +97,8 @@ TEST_F(MusicControlTest, PlayEnablesStopThenTurnsTheSwitchOnThenPlaysWithoutSett
     view.clearLog();
     music.Play();
     EXPECT_TRUE(state.musicOn);
-    EXPECT_EQ(view.log, (std::vector<std::string>{"SetMenuEnabled(finpl,false)", "SetMenuEnabled(rndpl,true)", "play [on]"}));
+    EXPECT_EQ(view.log,
+              (std::vector<std::string>{"SetMenuEnabled(finpl,false)", "SetMenuEnabled(rndpl,true)", "play [on]"}));
     expectMenuShows(true);
 }
 

@@ -15,7 +15,9 @@ namespace {
 template <auto Delete>
 struct Deleter {
     template <typename T>
-    void operator()(T* object) const { Delete(object); }
+    void operator()(T* object) const {
+        Delete(object);
+    }
 };
 }  // namespace
 
@@ -30,8 +32,10 @@ OfflineSynth::OfflineSynth(int sampleRate) : sampleRate_(sampleRate), handles_(n
     if (!handles_->settings) throw std::runtime_error("no FluidSynth settings");
     fluid_settings_setnum(handles_->settings.get(), "synth.sample-rate", sampleRate);
     for (const MidiPlayer::SynthSetting& setting : MidiPlayer::kSynthSettings) {
-        if (setting.integer) fluid_settings_setint(handles_->settings.get(), setting.name, int(setting.value));
-        else fluid_settings_setnum(handles_->settings.get(), setting.name, setting.value);
+        if (setting.integer)
+            fluid_settings_setint(handles_->settings.get(), setting.name, int(setting.value));
+        else
+            fluid_settings_setnum(handles_->settings.get(), setting.name, setting.value);
     }
     handles_->synth.reset(new_fluid_synth(handles_->settings.get()));
     if (!handles_->synth) throw std::runtime_error("no FluidSynth synthesizer");

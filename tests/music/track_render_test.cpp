@@ -101,17 +101,19 @@ TEST(GeneratedMidi, FluidSynthPlaysEachEventAtItsTick) {
 
     std::vector<std::vector<int>> notes, setup;
     for (const OfflineSynth::Event& e : synth.events) {
-        if (e.type == 0x90 || e.type == 0x80) notes.push_back({e.tick, e.type, e.first, e.second});
-        else setup.push_back({e.tick, e.type, e.channel, e.first, e.second});
+        if (e.type == 0x90 || e.type == 0x80)
+            notes.push_back({e.tick, e.type, e.first, e.second});
+        else
+            setup.push_back({e.tick, e.type, e.channel, e.first, e.second});
     }
     const std::vector<std::vector<int>> expectedNotes = {
-        {0, 0x90, 72, 70},    {240, 0x80, 72, 64},  {480, 0x90, 76, 70},  {480, 0x90, 79, 70},
-        {1200, 0x80, 76, 64}, {1200, 0x80, 79, 64}, {1200, 0x90, 74, 50}, {1440, 0x80, 74, 64},
-        {1440, 0x90, 74, 50}, {1920, 0x80, 74, 64},
+        {0, 0x90, 72, 70},    {240, 0x80, 72, 64},  {480, 0x90, 76, 70},  {480, 0x90, 79, 70},  {1200, 0x80, 76, 64},
+        {1200, 0x80, 79, 64}, {1200, 0x90, 74, 50}, {1440, 0x80, 74, 64}, {1440, 0x90, 74, 50}, {1920, 0x80, 74, 64},
     };
     EXPECT_EQ(notes, expectedNotes);
     const std::vector<std::vector<int>> expectedSetup = {
-        {0, 0x51, 0, 0, 0}, {0, 0xC0, 0, 40, 0}, {0, 0xB0, 0, 7, 90}, {0, 0xB0, 0, 10, 30}, {0, 0xB0, 0, 91, 40}, {0, 0xB0, 0, 93, 0},
+        {0, 0x51, 0, 0, 0},   {0, 0xC0, 0, 40, 0},  {0, 0xB0, 0, 7, 90},
+        {0, 0xB0, 0, 10, 30}, {0, 0xB0, 0, 91, 40}, {0, 0xB0, 0, 93, 0},
     };
     EXPECT_EQ(setup, expectedSetup);
 }

@@ -55,25 +55,26 @@ void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadDatabaseFile,
-    ::testing::Values(
-        BadFile{"Missing", [](const auto&) {}, "Не найден"},
-        BadFile{"Empty", [](const auto& f) { writeBytes(f, ""); }, "0 байт"},
-        BadFile{"Garbage",
-                [](const auto& f) {
-                    std::string bytes;
-                    for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251);
-                    writeBytes(f, bytes);
-                },
-                "не является базой данных"},
-        BadFile{"ShortText", [](const auto& f) { writeBytes(f, "hello"); }, "не является базой данных"},
-        BadFile{"DamagedSchema",
-                [](const auto& f) {
-                    std::string bytes = GameFolder::bytesOf(GameFolder::pristineDatabase());
-                    bytes.replace(100, 100, 100, '\xFF');  // the table list's page header, after the file header
-                    writeBytes(f, bytes);
-                },
-                "файл базы данных повреждён"},
-        BadFile{"Folder", [](const auto& f) { std::filesystem::create_directory(f); }, "не является файлом"}),
+    ::testing::Values(BadFile{"Missing", [](const auto&) {}, "Не найден"},
+                      BadFile{"Empty", [](const auto& f) { writeBytes(f, ""); }, "0 байт"},
+                      BadFile{"Garbage",
+                              [](const auto& f) {
+                                  std::string bytes;
+                                  for (int i = 0; i < 5000; ++i) bytes += static_cast<char>((i * 7919 + 13) % 251);
+                                  writeBytes(f, bytes);
+                              },
+                              "не является базой данных"},
+                      BadFile{"ShortText", [](const auto& f) { writeBytes(f, "hello"); }, "не является базой данных"},
+                      BadFile{"DamagedSchema",
+                              [](const auto& f) {
+                                  std::string bytes = GameFolder::bytesOf(GameFolder::pristineDatabase());
+                                  bytes.replace(100, 100, 100,
+                                                '\xFF');  // the table list's page header, after the file header
+                                  writeBytes(f, bytes);
+                              },
+                              "файл базы данных повреждён"},
+                      BadFile{"Folder", [](const auto& f) { std::filesystem::create_directory(f); },
+                              "не является файлом"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DatabaseLock, AFileLockedByAnotherProgramFailsAfterTheWaitAndStaysWhole) {

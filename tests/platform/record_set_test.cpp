@@ -61,7 +61,8 @@ TEST_F(RecordSetTest, RecordsKeepTheOrderTheyWereAddedInLessTheDeletedOnes) {
         work->addNew();
         work->setField("Name", FieldValue(std::string("Д"_cp)));
         work->update();
-        EXPECT_EQ(names(*work), (std::vector<std::string>{std::string("А"_cp), std::string("В"_cp), std::string("Д"_cp)}));
+        EXPECT_EQ(names(*work),
+                  (std::vector<std::string>{std::string("А"_cp), std::string("В"_cp), std::string("Д"_cp)}));
     }
     auto again = open()->openRecordset("WorkName");
     EXPECT_EQ(names(*again), (std::vector<std::string>{std::string("А"_cp), std::string("В"_cp), std::string("Д"_cp)}));

@@ -45,21 +45,21 @@ TEST_F(BestPlayersTest, LinesFollowTheGroupsOfThePanelRowByRow) {
     WritePlayersFile(database(), DistinctRows());
     const BestPlayersLines lines = ReadBestPlayers(g);
     const std::vector<std::string> expected{
-        "Аня - 400", "Даша - 40", "Инна - 4",    // Интеллектуалы
+        "Аня - 400",  "Даша - 40", "Инна - 4",   // Интеллектуалы
         "Боря - 300", "Егор - 30", "Костя - 3",  // Крутые
         "Вера - 200", "Жора - 20", "Лида - 2",   // Студенты
-        "Гена - 100", "Зоя - 10", "Миша - 1",    // Дауны
+        "Гена - 100", "Зоя - 10",  "Миша - 1",   // Дауны
     };
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(cp1251::toUtf8(lines[i]), expected[i]) << i;
 }
 
 TEST_F(BestPlayersTest, AFieldWithoutValueAddsNothingButTheSeparatorStays) {
     std::vector<Row> rows = DistinctRows();
-    rows[0][0].reset();             // name missing
-    rows[1][4].reset();             // score missing
-    rows[2][0].reset();             // both missing
+    rows[0][0].reset();  // name missing
+    rows[1][4].reset();  // score missing
+    rows[2][0].reset();  // both missing
     rows[2][4].reset();
-    rows[0][1] = "";                // an empty name, as an entry may store it
+    rows[0][1] = "";  // an empty name, as an entry may store it
     rows[1][6] = "0";
     WritePlayersFile(database(), rows);
     const BestPlayersLines lines = ReadBestPlayers(g);
@@ -100,10 +100,10 @@ TEST_F(BestPlayersTest, AWriteChangesOnlyTheTwoFieldsOfItsRowAndDifficulty) {
 
 TEST_F(BestPlayersTest, TheNameIsStoredExactlyAsTyped) {
     const std::vector<std::string> names{
-        "",                                  // empty, not missing
-        "  Оля  ",                           // blanks kept
-        "';DROP TABLE Players",              // stays a name
-        "ABCDEFGHIJKLMNOPQRST",              // twenty characters
+        "",                      // empty, not missing
+        "  Оля  ",               // blanks kept
+        "';DROP TABLE Players",  // stays a name
+        "ABCDEFGHIJKLMNOPQRST",  // twenty characters
     };
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -201,28 +201,38 @@ TEST_P(DamagedPlayersTest, EveryReaderRefusesTheSameDamageAloudAndLeavesTheFileA
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedPlayersTest,
     ::testing::Combine(
-        ::testing::Values(
-            PlayersDamage{"FourRows", [](Recordset& p) { p.addNew(); p.update(); },
-                          "в ней должно быть три строки, а их 4"},
-            PlayersDamage{"TwoRows", [](Recordset& p) { DeleteRows(p, 1); }, "в ней должно быть три строки, а их 2"},
-            PlayersDamage{"NoRows", [](Recordset& p) { DeleteRows(p, 3); }, "в ней должно быть три строки, а их 0"},
-            PlayersDamage{"TextScore", SetField(2, 6, FieldValue(Letters(1, "много"))),
-                          "в строке 2 в поле StudentBon не целое число"},
-            PlayersDamage{"FractionScore", SetField(3, 7, FieldValue(std::string("12.5"))),
-                          "в строке 3 в поле DaunBon не целое число"},
-            PlayersDamage{"ScorePast32Bits", SetField(1, 4, FieldValue(std::int64_t{3'000'000'000})),
-                          "в строке 1 в поле IntelektualBon число вне допустимых пределов"},
-            PlayersDamage{"NameOf100", SetField(1, 1, FieldValue(Letters(100, "я"))),
-                          "в строке 1 имя в поле Krutoy длиннее 20 знаков (100)"},
-            PlayersDamage{"NameOf21", SetField(3, 3, FieldValue(Letters(21, "z"))),
-                          "в строке 3 имя в поле daun длиннее 20 знаков (21)"},
-            PlayersDamage{"NameOf20Letters", SetField(2, 0, FieldValue(Letters(20, "Ж"))), nullptr},
-            PlayersDamage{"ScoreAndNameWithoutValue",
-                          [](Recordset& p) { SetField(3, 5, {})(p); p.moveFirst(); SetField(3, 1, {})(p); }, nullptr}),
+        ::testing::
+            Values(PlayersDamage{"FourRows",
+                                 [](Recordset& p) {
+                                     p.addNew();
+                                     p.update();
+                                 },
+                                 "в ней должно быть три строки, а их 4"},
+                   PlayersDamage{"TwoRows", [](Recordset& p) { DeleteRows(p, 1); },
+                                 "в ней должно быть три строки, а их 2"},
+                   PlayersDamage{"NoRows", [](Recordset& p) { DeleteRows(p, 3); },
+                                 "в ней должно быть три строки, а их 0"},
+                   PlayersDamage{"TextScore", SetField(2, 6, FieldValue(Letters(1, "много"))),
+                                 "в строке 2 в поле StudentBon не целое число"},
+                   PlayersDamage{"FractionScore", SetField(3, 7, FieldValue(std::string("12.5"))),
+                                 "в строке 3 в поле DaunBon не целое число"},
+                   PlayersDamage{"ScorePast32Bits", SetField(1, 4, FieldValue(std::int64_t{3'000'000'000})),
+                                 "в строке 1 в поле IntelektualBon число вне допустимых пределов"},
+                   PlayersDamage{"NameOf100", SetField(1, 1, FieldValue(Letters(100, "я"))),
+                                 "в строке 1 имя в поле Krutoy длиннее 20 знаков (100)"},
+                   PlayersDamage{"NameOf21", SetField(3, 3, FieldValue(Letters(21, "z"))),
+                                 "в строке 3 имя в поле daun длиннее 20 знаков (21)"},
+                   PlayersDamage{"NameOf20Letters", SetField(2, 0, FieldValue(Letters(20, "Ж"))), nullptr},
+                   PlayersDamage{
+                       "ScoreAndNameWithoutValue",
+                       [](Recordset& p) {
+                           SetField(3, 5, {})(p);
+                           p.moveFirst();
+                           SetField(3, 1, {})(p);
+                       },
+                       nullptr}),
         ::testing::ValuesIn(kReaders)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 }  // namespace
 }  // namespace pelkora::test

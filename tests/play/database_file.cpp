@@ -33,8 +33,8 @@ StatementHandle Prepare(sqlite3* db, const std::string& sql) {
 }
 
 // Written out here rather than taken from the store, so the store's own order is checked too.
-constexpr std::array<std::string_view, 8> kPlayersFields{
-    "Intelektual", "Krutoy", "Student", "daun", "IntelektualBon", "KrutoyBon", "StudentBon", "DaunBon"};
+constexpr std::array<std::string_view, 8> kPlayersFields{"Intelektual",    "Krutoy",    "Student",    "daun",
+                                                         "IntelektualBon", "KrutoyBon", "StudentBon", "DaunBon"};
 
 std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
@@ -60,8 +60,7 @@ std::vector<PlayersFileRow> ReadPlayersFile(const std::filesystem::path& databas
         PlayersFileRow row;
         for (int i = 0; i < 8; ++i) {
             if (sqlite3_column_type(statement.get(), i) == SQLITE_NULL) continue;
-            row[static_cast<std::size_t>(i)] =
-                reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), i));
+            row[static_cast<std::size_t>(i)] = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), i));
         }
         rows.push_back(row);
     }

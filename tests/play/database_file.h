@@ -24,7 +24,6 @@ int CountRecords(const std::filesystem::path& database, const std::string& table
 
 // Replaces the records of a word or working table by these words (UTF-8;
 // capitals and hyphens are their own stored form).
-void WriteWords(const std::filesystem::path& database, const std::string& table,
-                const std::vector<std::string>& words);
+void WriteWords(const std::filesystem::path& database, const std::string& table, const std::vector<std::string>& words);
 
 }  // namespace pelkora::test

@@ -49,7 +49,8 @@ protected:
     void Play(const Step& step, Delivery delivery) {
         if (step.kind == Step::NewGame) return PressShortcut(Qt::Key_F2);
         const bool twice = step.kind == Step::DoubleClick;
-        if (delivery == Delivery::Widget) return twice ? DoubleClickPortrait(step.portrait) : ClickPortrait(step.portrait);
+        if (delivery == Delivery::Widget)
+            return twice ? DoubleClickPortrait(step.portrait) : ClickPortrait(step.portrait);
         QWidget* portrait = menu.portrait(step.portrait);
         const QPoint point = portrait->mapTo(&menu, portrait->rect().center());
         QTest::mouseEvent(twice ? QTest::MouseDClick : QTest::MouseClick, menu.windowHandle(), Qt::LeftButton, {},

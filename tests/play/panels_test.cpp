@@ -81,11 +81,11 @@ TEST_F(PanelsTest, EverySettingsItemTakesItsOwnRowAndMark) {
         const char* caption;  // what the state holds afterwards
     };
     const Case cases[] = {
-        {MenuItem::daun, difficulties, "Даун"},      {MenuItem::medim, difficulties, "Студент"},
-        {MenuItem::yaman, difficulties, "Крутой"},   {MenuItem::vundr, difficulties, "Интеллектуал"},
-        {MenuItem::strana, themes, "Страны"},        {MenuItem::imena, themes, "Имена"},
-        {MenuItem::citys, themes, "Города"},         {MenuItem::strva, modes, "Стерва"},
-        {MenuItem::norma, modes, "Норма"},           {MenuItem::model, modes, "Модель"},
+        {MenuItem::daun, difficulties, "Даун"},    {MenuItem::medim, difficulties, "Студент"},
+        {MenuItem::yaman, difficulties, "Крутой"}, {MenuItem::vundr, difficulties, "Интеллектуал"},
+        {MenuItem::strana, themes, "Страны"},      {MenuItem::imena, themes, "Имена"},
+        {MenuItem::citys, themes, "Города"},       {MenuItem::strva, modes, "Стерва"},
+        {MenuItem::norma, modes, "Норма"},         {MenuItem::model, modes, "Модель"},
     };
     // As the game would once it has reached them.
     menu.SetMenuEnabled(MenuItem::norma, true);
@@ -93,8 +93,7 @@ TEST_F(PanelsTest, EverySettingsItemTakesItsOwnRowAndMark) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         Choose(c.command);
-        for (MenuItem item : c.group)
-            EXPECT_EQ(menu.menuAction(item)->isChecked(), item == c.command) << int(item);
+        for (MenuItem item : c.group) EXPECT_EQ(menu.menuAction(item)->isChecked(), item == c.command) << int(item);
         const std::string caption = cp1251::toUtf8(&c.group == &difficulties ? g.difficultyName
                                                    : &c.group == &themes     ? g.themeName
                                                                              : g.modeName);

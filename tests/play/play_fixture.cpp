@@ -70,9 +70,7 @@ bool PlayTest::FaceUp(int cell) {
            colour.rgb() != kFaceDown;
 }
 
-bool PlayTest::FaceDown(int cell) {
-    return menu.cell(cell)->palette().color(QPalette::WindowText).rgb() == kFaceDown;
-}
+bool PlayTest::FaceDown(int cell) { return menu.cell(cell)->palette().color(QPalette::WindowText).rgb() == kFaceDown; }
 
 bool PlayTest::PortraitEnabled(int portrait) { return menu.portrait(portrait)->isEnabled(); }
 

@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QString>
 
+#include "game/game_state.h"
 #include "main_window/game_controller.h"
 #include "main_window/gmenu.h"
-#include "game/game_state.h"
 #include "tests/play/database_file.h"
 #include "tests/support/game_folder.h"
 #include "windows/girls_window.h"

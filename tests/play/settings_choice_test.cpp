@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "rules/game_setup.h"
 #include "game/settings_tables.h"
+#include "rules/game_setup.h"
 #include "tests/support/recording_game_view.h"
 
 namespace pelkora::test {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp1251.h"
 #include "game/settings_tables.h"
+#include "platform/cp1251.h"
 #include "tests/support/recording_game_view.h"
 
 namespace pelkora::test {
@@ -80,7 +80,7 @@ TEST_P(ComputeLevelSizeTest, SetsWordsAndTriesAndShowsTriesThenWords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ComputeLevelSizeTest,
-                         ::testing::Values(LevelSizeCase{0, 3, 0, 1, 3},     // Модель, Интеллектуал
+                         ::testing::Values(LevelSizeCase{0, 3, 0, 1, 3},      // Модель, Интеллектуал
                                            LevelSizeCase{2, 0, 29, 16, 128},  // Стерва, Даун
                                            LevelSizeCase{1, 2, 13, 7, 28},    // Норма, Крутой
                                            LevelSizeCase{0, 1, 0, 1, 6},      // the start values

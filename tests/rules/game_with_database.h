@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/field_value.h"
 #include "game/game_state.h"
+#include "platform/field_value.h"
 #include "tests/rules/player_actions.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/recording_game_view.h"

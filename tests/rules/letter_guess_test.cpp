@@ -76,16 +76,18 @@ TEST_P(GuessLetterTest, TurnsUpTheMatchingCellsScoringEachAndGivingTriesBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, GuessLetterTest,
-    ::testing::Values(
-        GuessCase{"three_of_one_letter", "МОЛОКО"_cp, "О"_cp, {false, true, false, true, false, true}, 3},
-        GuessCase{"a_miss", "МОЛОКО"_cp, "Ы"_cp, {false, false, false, false, false, false}, 0},
-        GuessCase{"i_turns_up_short_i", "ЗАЙЧИК"_cp, "И"_cp, {false, false, true, false, true, false}, 2},
-        GuessCase{"i_on_short_i_alone", "ЧАЙ"_cp, "И"_cp, {false, false, true}, 1},
-        GuessCase{"hyphen_stays_and_letters_turn", "УЛАН-УДЭ"_cp, "У"_cp,
-                  {true, false, false, false, true, true, false, false}, 2},
-        GuessCase{"yo_is_not_ye", "ЁЛКА"_cp, "Е"_cp, {false, false, false, false}, 0},
-        GuessCase{"lower_case_is_not_upper", "Мох"_cp, "Х"_cp, {false, false, false}, 0},
-        GuessCase{"hyphen_matches_no_key", "А-Я"_cp, "А"_cp, {true, true, false}, 1}),
+    ::testing::Values(GuessCase{"three_of_one_letter", "МОЛОКО"_cp, "О"_cp, {false, true, false, true, false, true}, 3},
+                      GuessCase{"a_miss", "МОЛОКО"_cp, "Ы"_cp, {false, false, false, false, false, false}, 0},
+                      GuessCase{"i_turns_up_short_i", "ЗАЙЧИК"_cp, "И"_cp, {false, false, true, false, true, false}, 2},
+                      GuessCase{"i_on_short_i_alone", "ЧАЙ"_cp, "И"_cp, {false, false, true}, 1},
+                      GuessCase{"hyphen_stays_and_letters_turn",
+                                "УЛАН-УДЭ"_cp,
+                                "У"_cp,
+                                {true, false, false, false, true, true, false, false},
+                                2},
+                      GuessCase{"yo_is_not_ye", "ЁЛКА"_cp, "Е"_cp, {false, false, false, false}, 0},
+                      GuessCase{"lower_case_is_not_upper", "Мох"_cp, "Х"_cp, {false, false, false}, 0},
+                      GuessCase{"hyphen_matches_no_key", "А-Я"_cp, "А"_cp, {true, true, false}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GuessLetter, AWordWithYoOrLowerCaseCanNeverBeSolved) {
@@ -112,9 +114,9 @@ TEST(FinishWord, AWordWithMoreToGoLeavesTheStageAndPaysNoBonus) {
     EXPECT_EQ(w.g.lettersShown, 0);
     EXPECT_TRUE(w.view.continueEnabled);
     EXPECT_TRUE(w.view.allKeysEnabled(false));
-    EXPECT_EQ(w.view.log, (std::vector<std::string>{"SetCellFaceUp(2,true)", "ShowScore(30)", "ShowTriesLeft(9)",
-                                                    "SetContinueEnabled(true)", "SetKeysEnabled(false)",
-                                                    "ShowWordsLeft(2)"}));
+    EXPECT_EQ(w.view.log,
+              (std::vector<std::string>{"SetCellFaceUp(2,true)", "ShowScore(30)", "ShowTriesLeft(9)",
+                                        "SetContinueEnabled(true)", "SetKeysEnabled(false)", "ShowWordsLeft(2)"}));
 }
 
 TEST(FinishWord, TheLevelsLastWordPaysTenPointsForEveryTryLeft) {
@@ -131,11 +133,10 @@ TEST(FinishWord, TheLevelsLastWordPaysTenPointsForEveryTryLeft) {
     EXPECT_EQ(w.view.score, "60");
     EXPECT_EQ(w.g.wordsLeft, 0);
     EXPECT_TRUE(w.view.continueEnabled);
-    EXPECT_EQ(w.view.log,
-              (std::vector<std::string>{"SetCellFaceUp(2,true)", "ShowScore(30)", "ShowTriesLeft(3)",
-                                        "SetContinueEnabled(true)", "SetKeysEnabled(false)", "ShowWordsLeft(0)",
-                                        "ShowTriesLeft(2)", "ShowScore(40)", "ShowTriesLeft(1)", "ShowScore(50)",
-                                        "ShowTriesLeft(0)", "ShowScore(60)"}));
+    EXPECT_EQ(w.view.log, (std::vector<std::string>{
+                              "SetCellFaceUp(2,true)", "ShowScore(30)", "ShowTriesLeft(3)", "SetContinueEnabled(true)",
+                              "SetKeysEnabled(false)", "ShowWordsLeft(0)", "ShowTriesLeft(2)", "ShowScore(40)",
+                              "ShowTriesLeft(1)", "ShowScore(50)", "ShowTriesLeft(0)", "ShowScore(60)"}));
 }
 
 TEST(FinishWord, AWordOfHyphensIsClosedOnlyByTheNextPressWhichCostsATry) {

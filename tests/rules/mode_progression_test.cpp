@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "game/settings_tables.h"
 #include "platform/cp1251.h"
 #include "rules/game_end.h"
 #include "rules/game_setup.h"
 #include "rules/player_input.h"
-#include "game/settings_tables.h"
 #include "tests/support/recording_game_view.h"
 
 namespace pelkora::test {
@@ -47,8 +47,7 @@ TEST_P(AdvanceModeTest, AfterTheTenthLevelMovesOnWithExactlyItsMenuOperations) {
     const std::vector<std::string> head(view.log.begin(), view.log.begin() + int(expected.size()));
     EXPECT_EQ(head, expected);
     EXPECT_EQ(view.log.size(), expected.size() + 30) << "then the gallery of the new mode";
-    for (int i = 0; i < kPortraitCount; ++i)
-        EXPECT_EQ(view.portraitVisible[i], i / 10 == c.to) << i;
+    for (int i = 0; i < kPortraitCount; ++i) EXPECT_EQ(view.portraitVisible[i], i / 10 == c.to) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,7 +128,8 @@ TEST(RunRoundStage, TheTenthLevelDoneMovesTheModeOnWhileThePictureIsShown) {
     w.Continue();
     EXPECT_EQ(w.g.modeName, "Норма"_cp);
     EXPECT_EQ(w.g.levelsDone, 0);
-    const int message = w.view.find("SetMessage(Поздравляю! Вы угадали все слова уровня 7\r\nХотите продолжить игру ?,12)");
+    const int message =
+        w.view.find("SetMessage(Поздравляю! Вы угадали все слова уровня 7\r\nХотите продолжить игру ?,12)");
     EXPECT_GE(message, 0);
     EXPECT_GT(w.view.find("SetMenuEnabled(norma,true)"), message);
 }
@@ -145,8 +145,8 @@ class ReturningTest : public ::testing::TestWithParam<ReturnCase> {};
 
 TEST_P(ReturningTest, HidesTheCompletedPortraitAndSetsTheTriesPerWordByTheDifficulty) {
     LevelJustWon w(3);
-    w.Continue();                          // LevelDone
-    w.view.SetWindowMinimised(false);      // the click on the picture
+    w.Continue();                      // LevelDone
+    w.view.SetWindowMinimised(false);  // the click on the picture
     w.view.SetWindowEnabled(true);
     w.g.difficultyName = GetParam().difficulty;
     w.g.triesPerWord = 99;
@@ -154,10 +154,10 @@ TEST_P(ReturningTest, HidesTheCompletedPortraitAndSetsTheTriesPerWordByTheDiffic
     w.Continue();  // Returning
     EXPECT_EQ(w.g.stage, Choosing);
     EXPECT_EQ(w.g.triesPerWord, GetParam().triesPerWord);
-    EXPECT_EQ(w.view.log, (std::vector<std::string>{"SetKeysEnabled(true)", "SetKeysEnabled(false)",
-                                                    "SetPortraitVisible(3,false)", "SetPortraitsEnabled(true)",
-                                                    "SetCancelEnabled(false)", "SetContinueEnabled(false)",
-                                                    "SetMessage(Выберете девушку,24)"}));
+    EXPECT_EQ(w.view.log,
+              (std::vector<std::string>{"SetKeysEnabled(true)", "SetKeysEnabled(false)", "SetPortraitVisible(3,false)",
+                                        "SetPortraitsEnabled(true)", "SetCancelEnabled(false)",
+                                        "SetContinueEnabled(false)", "SetMessage(Выберете девушку,24)"}));
     EXPECT_EQ(w.view.visiblePortraitCount(), 9);
 }
 

@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameWithDatabase, ACheckThatReachesNoRowLeavesAnOpenEntrysRowAndScore) {
-    WriteScores(kStudentBon, {FieldValue(std::int64_t{300}), FieldValue(std::int64_t{200}), FieldValue(std::int64_t{100})});
+    WriteScores(kStudentBon,
+                {FieldValue(std::int64_t{300}), FieldValue(std::int64_t{200}), FieldValue(std::int64_t{100})});
     g.score = 150;
     EndGame(g, view);
     ASSERT_EQ(g.recordPosition, 3);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp1251.h"
 #include "game/settings_tables.h"
+#include "platform/cp1251.h"
 #include "tests/rules/game_with_database.h"
 
 namespace pelkora::test {
@@ -41,7 +41,7 @@ TEST_F(GameWithDatabase, ALevelOfSeveralWordsFromThePortraitToTheGallery) {
     EXPECT_FALSE(view.panel(Panel::Frame1));
     EXPECT_TRUE(view.panel(Panel::Frame2));
     EXPECT_EQ(view.settings, (std::array<std::string, 3>{std::string("Модель"_cp), std::string("Студент"_cp),
-                                                          std::string("Города"_cp)}));
+                                                         std::string("Города"_cp)}));
     EXPECT_EQ(view.wordsLeft, "3");
     EXPECT_EQ(view.triesLeft, "18");
     EXPECT_FALSE(view.portraitEnabled[2]);
@@ -133,10 +133,10 @@ TEST_F(GameWithDatabase, TenLevelsOfEachModeMoveTheGameRoundTheModes) {
     std::vector<std::string> menuCalls;
     for (const std::string& line : view.log)
         if (line.rfind("SetMenu", 0) == 0) menuCalls.push_back(line);
-    EXPECT_EQ(menuCalls, (std::vector<std::string>{
-                             "SetMenuEnabled(norma,true)", "SetMenuChecked(model,false)", "SetMenuChecked(norma,true)",
-                             "SetMenuEnabled(strva,true)", "SetMenuChecked(strva,true)", "SetMenuChecked(norma,false)",
-                             "SetMenuChecked(model,true)", "SetMenuChecked(strva,false)"}));
+    EXPECT_EQ(menuCalls, (std::vector<std::string>{"SetMenuEnabled(norma,true)", "SetMenuChecked(model,false)",
+                                                   "SetMenuChecked(norma,true)", "SetMenuEnabled(strva,true)",
+                                                   "SetMenuChecked(strva,true)", "SetMenuChecked(norma,false)",
+                                                   "SetMenuChecked(model,true)", "SetMenuChecked(strva,false)"}));
     EXPECT_TRUE(view.enabled(MenuItem::norma));
     EXPECT_TRUE(view.enabled(MenuItem::strva));
     EXPECT_FALSE(view.checked(MenuItem::norma));

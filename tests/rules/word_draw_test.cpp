@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/settings_tables.h"
 #include "platform/cp1251.h"
 #include "platform/store_error.h"
-#include "game/settings_tables.h"
 #include "rules/game_setup.h"
 #include "rules/level_stages.h"
 #include "rules/word_play.h"
@@ -69,8 +69,8 @@ TEST_P(DrawLayoutTest, LaysTheWordOutFaceDownFromTheStartTable) {
 INSTANTIATE_TEST_SUITE_P(Lengths, DrawLayoutTest,
                          ::testing::Values(LayoutCase{"ОБ"_cp, 3120}, LayoutCase{"ВОРОНЕЖ"_cp, 1920},
                                            LayoutCase{"КРАСНОГОРСКИЙ"_cp.substr(0, 12), 720},
-                                           LayoutCase{"КРАСНОГОРСКИЙ"_cp, 420},
-                                           LayoutCase{"АБВГДЕЖЗИКЛМНО"_cp, 180}, LayoutCase{"ТВЕРЬ"_cp, 2400}));
+                                           LayoutCase{"КРАСНОГОРСКИЙ"_cp, 420}, LayoutCase{"АБВГДЕЖЗИКЛМНО"_cp, 180},
+                                           LayoutCase{"ТВЕРЬ"_cp, 2400}));
 
 TEST_F(GameWithDatabase, AOneLetterWordKeepsCellLeft) {
     WriteWords("WorkCity", {"Я"_cp});
@@ -106,8 +106,8 @@ TEST_F(GameWithDatabase, HyphensStandFaceUpAndAreCounted) {
 }
 
 TEST_F(GameWithDatabase, TheDrawTakesTheRecordAtTheGeneratorsPositionAndDeletesIt) {
-    std::vector<std::string_view> words{"АРАЛ"_cp, "БАЙКАЛ"_cp, "ВАЛДАЙ"_cp, "ГЖЕЛЬ"_cp, "ДОН"_cp,
-                                        "ЕЙСК"_cp, "ЖИЗДРА"_cp, "ЗЕЯ"_cp, "ИШИМ"_cp, "КАМА"_cp, "ЛЕНА"_cp};
+    std::vector<std::string_view> words{"АРАЛ"_cp,   "БАЙКАЛ"_cp, "ВАЛДАЙ"_cp, "ГЖЕЛЬ"_cp, "ДОН"_cp, "ЕЙСК"_cp,
+                                        "ЖИЗДРА"_cp, "ЗЕЯ"_cp,    "ИШИМ"_cp,   "КАМА"_cp,  "ЛЕНА"_cp};
     WriteWords("WorkCity", words);
     const int position = FirstDrawPosition(int(words.size()));
     DrawNewWord(g, view);

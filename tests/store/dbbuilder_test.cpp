@@ -1,17 +1,17 @@
 // The builder refuses sources it must not deliver, and says where.
 #include <gtest/gtest.h>
 
-#include "platform/cp1251.h"
 #include "game/settings_tables.h"
+#include "platform/cp1251.h"
 #include "store/word_decoder.h"
+#include "tests/platform/error_text.h"
+#include "tests/support/game_folder.h"
 #include "tools/dbbuilder/build_error.h"
 #include "tools/dbbuilder/game_database_file.h"
 #include "tools/dbbuilder/help_file.h"
 #include "tools/dbbuilder/players_list.h"
 #include "tools/dbbuilder/word_encoder.h"
 #include "tools/dbbuilder/word_list.h"
-#include "tests/platform/error_text.h"
-#include "tests/support/game_folder.h"
 
 namespace pelkora::builder {
 namespace {
@@ -29,15 +29,12 @@ TEST(WordList, RefusesABadWordNamingItsLine) {
         const char* text;
         const char* says;
     };
-    for (const Case c : {Case{"ОМСК\nОРЁЛ\n", "t.txt:2: the letter Ё"},
-                         Case{"ОМСК\nТУЛА\nОмск\n", "t.txt:3: a lower-case"},
-                         Case{"НОВЫЙ УРЕНГОЙ\n", "t.txt:1: a blank"},
-                         Case{"ОМСК\n\nТУЛА\n", "t.txt:2: empty line"},
-                         Case{"Я\n", "t.txt:1: 1 characters"},
-                         Case{"ПЕТРОПАВЛОВСК-КАМЧАТСКИЙ\n", "t.txt:1: 24 characters"},
-                         Case{"OMSK\n", "t.txt:1: a character other"},
-                         Case{"ТУЛА\nОМСК\nТУЛА\n", "t.txt:3: repeats line 1"},
-                         Case{"ТУЛА\n\xFF\n", "t.txt:2: not UTF-8"}}) {
+    for (const Case c :
+         {Case{"ОМСК\nОРЁЛ\n", "t.txt:2: the letter Ё"}, Case{"ОМСК\nТУЛА\nОмск\n", "t.txt:3: a lower-case"},
+          Case{"НОВЫЙ УРЕНГОЙ\n", "t.txt:1: a blank"}, Case{"ОМСК\n\nТУЛА\n", "t.txt:2: empty line"},
+          Case{"Я\n", "t.txt:1: 1 characters"}, Case{"ПЕТРОПАВЛОВСК-КАМЧАТСКИЙ\n", "t.txt:1: 24 characters"},
+          Case{"OMSK\n", "t.txt:1: a character other"}, Case{"ТУЛА\nОМСК\nТУЛА\n", "t.txt:3: repeats line 1"},
+          Case{"ТУЛА\n\xFF\n", "t.txt:2: not UTF-8"}}) {
         EXPECT_NE(refusal([&] { parseWordList(c.text, "t.txt"); }).find(c.says), std::string::npos) << c.text;
     }
 }
@@ -65,12 +62,12 @@ TEST(PlayersList, RefusesAnythingButThreeRowsBestFirst) {
         std::string text;
         const char* says;
     };
-    for (const Case& c : {Case{"А;Б;В;Г;1;1;1;1\nА;Б;В;Г;1;1;1;1\n", "p:2: fewer than three"},
-                          Case{good + "Н;О;П;Р;0;0;0;0\n", "p:6: more than three"},
-                          Case{"А;Б;В;Г;1;1;1\n", "p:1: not four names"},
-                          Case{"А;Б;В;Г;1;x;1;1\n", "p:1: a score that is not"},
-                          Case{"А;Б;В;Г;1;1;1;1\nА;Б;В;Г;1;1;2;1\n", "p:2: a score above"},
-                          Case{"АБВГДЕЖЗИКЛМНОПРСТУФХ;Б;В;Г;1;1;1;1\n", "p:1: a name longer than 20"}}) {
+    for (const Case& c :
+         {Case{"А;Б;В;Г;1;1;1;1\nА;Б;В;Г;1;1;1;1\n", "p:2: fewer than three"},
+          Case{good + "Н;О;П;Р;0;0;0;0\n", "p:6: more than three"}, Case{"А;Б;В;Г;1;1;1\n", "p:1: not four names"},
+          Case{"А;Б;В;Г;1;x;1;1\n", "p:1: a score that is not"},
+          Case{"А;Б;В;Г;1;1;1;1\nА;Б;В;Г;1;1;2;1\n", "p:2: a score above"},
+          Case{"АБВГДЕЖЗИКЛМНОПРСТУФХ;Б;В;Г;1;1;1;1\n", "p:1: a name longer than 20"}}) {
         EXPECT_NE(refusal([&] { parsePlayers(c.text, "p"); }).find(c.says), std::string::npos) << c.text;
     }
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "expected_word_counts.h"
-#include "platform/record_set.h"
 #include "game/settings_tables.h"
+#include "platform/record_set.h"
 #include "store/game_database.h"
 #include "store/word_decoder.h"
 #include "store/word_substitution.h"
@@ -46,7 +46,8 @@ TEST_F(DeliveredDatabase, HoldsEveryListWordStoredSoThatItDecodesToItself) {
         ASSERT_EQ(stored.size(), expected.size()) << theme.wordTable;
         for (std::size_t i = 0; i < stored.size(); ++i) {
             EXPECT_NE(stored[i], expected[i]);
-            for (char c : stored[i]) EXPECT_FALSE(IsShownWordCode(static_cast<std::uint8_t>(c))) << theme.wordTable << " " << i;
+            for (char c : stored[i])
+                EXPECT_FALSE(IsShownWordCode(static_cast<std::uint8_t>(c))) << theme.wordTable << " " << i;
             GameState g;
             g.currentWord = stored[i];
             DecodeWord(g);
@@ -59,7 +60,8 @@ TEST_F(DeliveredDatabase, HoldsEveryListWordStoredSoThatItDecodesToItself) {
 TEST_F(DeliveredDatabase, WordTablesHoldTheCountsTheProgramExpects) {
     ASSERT_EQ(kExpectedWordCounts.size(), kThemes.size());
     for (std::size_t i = 0; i < kThemes.size(); ++i)
-        EXPECT_EQ(db->openRecordset(kThemes[i].wordTable)->recordCount(), kExpectedWordCounts[i]) << kThemes[i].wordTable;
+        EXPECT_EQ(db->openRecordset(kThemes[i].wordTable)->recordCount(), kExpectedWordCounts[i])
+            << kThemes[i].wordTable;
 }
 
 TEST_F(DeliveredDatabase, PlayersHasItsEightFieldsInOrderAndThreeRowsBestFirst) {

@@ -1,7 +1,7 @@
 #include "store/game_database.h"
 
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -104,18 +104,18 @@ TEST_P(UnusableDatabase, StopsTheGameByFileAndWhatIsWrongAndLeavesTheFolderAsItW
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnusableDatabase,
     ::testing::Values(
-        UnusableFile{"Missing", nullptr, nullptr, "Не найден"},
-        UnusableFile{"Empty", nullptr, "", "0 байт"},
+        UnusableFile{"Missing", nullptr, nullptr, "Не найден"}, UnusableFile{"Empty", nullptr, "", "0 байт"},
         UnusableFile{"Garbage", nullptr, "MDB\x01\x02 not a database at all, just bytes", "не является базой данных"},
         UnusableFile{"MissingWorkTable", "DROP TABLE WorkCity;", nullptr, "WorkCity"},
         UnusableFile{"MissingPlayers", "DROP TABLE Players;", nullptr, "Players"},
         UnusableFile{"MissingNameField", "DROP TABLE WordCity; CREATE TABLE WordCity (Word TEXT);", nullptr,
                      "нет поля Name"},
         UnusableFile{"MissingScoreField", "ALTER TABLE Players DROP COLUMN DaunBon;", nullptr, "нет поля DaunBon"},
-        UnusableFile{"FieldsOutOfOrder",
-                     "DROP TABLE Players; CREATE TABLE Players (Krutoy TEXT, Intelektual TEXT, Student TEXT, daun TEXT, "
-                     "IntelektualBon INTEGER, KrutoyBon INTEGER, StudentBon INTEGER, DaunBon INTEGER);",
-                     nullptr, "не на своём месте"}),
+        UnusableFile{
+            "FieldsOutOfOrder",
+            "DROP TABLE Players; CREATE TABLE Players (Krutoy TEXT, Intelektual TEXT, Student TEXT, daun TEXT, "
+            "IntelektualBon INTEGER, KrutoyBon INTEGER, StudentBon INTEGER, DaunBon INTEGER);",
+            nullptr, "не на своём месте"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, ARefillWhileAnotherCopyWritesWaitsThenFailsWithoutDamage) {
@@ -167,7 +167,8 @@ TEST_F(StoreTest, RefillOfAnEmptyWordListLeavesTheWorkingTableEmpty) {
 TEST_F(StoreTest, ARefillThatFailsHalfwayLeavesTheWorkingTableEmpty) {
     folder.changeDatabase(
         "DELETE FROM WorkCity;"
-        "UPDATE WordCity SET Name = x'00ff' WHERE rowid = (SELECT rowid FROM WordCity ORDER BY rowid LIMIT 1 OFFSET 100);");
+        "UPDATE WordCity SET Name = x'00ff' WHERE rowid = (SELECT rowid FROM WordCity ORDER BY rowid LIMIT 1 OFFSET "
+        "100);");
     EXPECT_THROW(RefillWorkTable(g), StoreError);
     EXPECT_TRUE(storedNames("WorkCity").empty());
     EXPECT_FALSE(g.database);
@@ -224,7 +225,8 @@ std::string RunAsOrdinaryUser(const std::function<std::string()>& action) {
     close(pipeEnds[1]);
     std::string said;
     char buffer[512];
-    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(n));
     close(pipeEnds[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -294,12 +296,11 @@ void OpenThenLoseTheFolderThenDeleteAWord(GameState& g, const std::filesystem::p
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DatabaseWithoutWriteRights,
-    ::testing::Values(
-        WriteRights{"WritableFileAndFolder", 0644, 0755, OpenThenDeleteAWord, false, nullptr},
-        WriteRights{"ReadOnlyFile", 0444, 0755, Open, false, "не удалось открыть для записи"},
-        WriteRights{"ReadOnlyFolder", 0644, 0555, Open, true, "не удалось открыть для записи"},
-        WriteRights{"FolderLostAfterTheOpen", 0644, 0755, OpenThenLoseTheFolderThenDeleteAWord, true,
-                    "не удалось удалить запись"}),
+    ::testing::Values(WriteRights{"WritableFileAndFolder", 0644, 0755, OpenThenDeleteAWord, false, nullptr},
+                      WriteRights{"ReadOnlyFile", 0444, 0755, Open, false, "не удалось открыть для записи"},
+                      WriteRights{"ReadOnlyFolder", 0644, 0555, Open, true, "не удалось открыть для записи"},
+                      WriteRights{"FolderLostAfterTheOpen", 0644, 0755, OpenThenLoseTheFolderThenDeleteAWord, true,
+                                  "не удалось удалить запись"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,7 +32,9 @@ TEST_F(HelpText, IsTheVersionLineACrLfAndTheFileUnchanged) {
 }
 
 TEST_F(HelpText, KeepsEveryByteOfTheFileAsItStands) {
-    std::string bytes = "\xEF\xBB\xBF" "first\r\nsecond\nthird\rfourth";  // no line break at the end
+    std::string bytes =
+        "\xEF\xBB\xBF"
+        "first\r\nsecond\nthird\rfourth";  // no line break at the end
     for (int b = 1; b < 256; ++b) bytes += static_cast<char>(b);
     bytes += '\0';
     bytes += "after a zero byte";

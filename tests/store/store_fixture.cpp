@@ -24,7 +24,8 @@ std::vector<std::string> StoreTest::storedNames(std::string_view table) const {
         names.push_back(cp1251::fromUtf8(text ? text : "").value_or("<not Windows-1251>"));
         code = SQLITE_OK;
     }
-    if (code != SQLITE_DONE) throw std::runtime_error("reading " + std::string(table) + ": " + sqlite3_errmsg(db.get()));
+    if (code != SQLITE_DONE)
+        throw std::runtime_error("reading " + std::string(table) + ": " + sqlite3_errmsg(db.get()));
     return names;
 }
 

@@ -30,7 +30,8 @@ GameFolder::GameFolder() : previous_(std::filesystem::current_path()) {
     try {
         copyInto(pristineDatabase(), path_);
         copyInto(gameDirectory() / "rushelp.txt", path_);
-        for (int track = 1; track <= 5; ++track) copyInto(gameDirectory() / ("mus" + std::to_string(track) + ".mid"), path_);
+        for (int track = 1; track <= 5; ++track)
+            copyInto(gameDirectory() / ("mus" + std::to_string(track) + ".mid"), path_);
         std::ofstream(path_ / "Pelkora", std::ios::binary);
         if (!std::filesystem::exists(path_ / "Pelkora")) throw std::runtime_error("cannot make the file Pelkora");
     } catch (...) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/cp1251.h"
 #include "game/settings_tables.h"
+#include "platform/cp1251.h"
 
 namespace pelkora::test {
 

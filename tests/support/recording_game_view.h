@@ -56,10 +56,10 @@ public:
 
     // State of the controls. Texts are Windows-1251.
     std::array<RecordedCell, kCellCount> cells;
-    std::string triesLeft = "0";  // Label3(0)
-    std::string wordsLeft = "0";  // Label3(1)
-    std::string score = "0";      // Label3(2)
-    std::array<std::string, 3> settings;  // Label5(3..5): mode, difficulty, theme
+    std::string triesLeft = "0";                   // Label3(0)
+    std::string wordsLeft = "0";                   // Label3(1)
+    std::string score = "0";                       // Label3(2)
+    std::array<std::string, 3> settings;           // Label5(3..5): mode, difficulty, theme
     std::array<bool, kPanelCount> panelVisible{};  // Frame1..Frame5
     std::array<bool, kKeyCount> keyEnabled{};
     bool cancelEnabled = false;
@@ -69,7 +69,7 @@ public:
     std::array<bool, kPortraitCount> portraitRaised{};
     std::string message;
     int messageFontSize = 24;
-    std::string nameScore;  // Label6
+    std::string nameScore;                       // Label6
     std::array<bool, 3> settingsMenusEnabled{};  // skill, temas, rezim
     std::array<bool, kMenuItemCount> menuChecked{};
     std::array<bool, kMenuItemCount> menuEnabled{};

@@ -41,9 +41,9 @@ protected:
     XReply<xcb_get_property_reply_t> Property(const std::string& name) const {
         const auto id = static_cast<xcb_window_t>(window.winId());
         XReply<xcb_get_property_reply_t> reply(
-            xcb_get_property_reply(
-                connection, xcb_get_property(connection, 0, id, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-                nullptr),
+            xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, 0, id, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                                   nullptr),
             &std::free);
         if (reply && reply->type == XCB_ATOM_NONE) reply.reset();
         return reply;

@@ -9,7 +9,7 @@
 namespace pelkora::builder {
 
 struct SourceLine {
-    int number;  // 1-based
+    int number;             // 1-based
     std::string_view text;  // without its line end (LF or CR LF)
 };
 

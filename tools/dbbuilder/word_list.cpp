@@ -39,8 +39,7 @@ std::vector<std::string> parseWordList(std::string_view utf8, std::string_view s
         if (auto problem = problemWith(*word); !problem.empty())
             throw BuildError(lineError(source, line.number, problem));
         const auto [earlier, fresh] = firstLine.emplace(*word, line.number);
-        if (!fresh)
-            throw BuildError(lineError(source, line.number, "repeats line " + std::to_string(earlier->second)));
+        if (!fresh) throw BuildError(lineError(source, line.number, "repeats line " + std::to_string(earlier->second)));
         words.push_back(*word);
     }
     return words;

@@ -42,8 +42,8 @@ struct VoiceInPart {
 struct Part {
     std::string name;
     int line = 0;
-    std::optional<int> tempo;  // its own, if it sets one
-    Meter meter;               // the file's, unless it sets its own
+    std::optional<int> tempo;                   // its own, if it sets one
+    Meter meter;                                // the file's, unless it sets its own
     std::map<std::size_t, VoiceInPart> voices;  // by voice index
     std::int64_t length = 0;
 };
@@ -82,7 +82,8 @@ int IntInRange(int line, std::string_view what, std::string_view text, int low, 
 
 Meter ParseMeter(int line, std::string_view text) {
     std::size_t slash = text.find('/');
-    if (slash == std::string_view::npos) throw ScoreError(line, "meter must look like 3/4, not '" + std::string(text) + "'");
+    if (slash == std::string_view::npos)
+        throw ScoreError(line, "meter must look like 3/4, not '" + std::string(text) + "'");
     Meter meter;
     meter.numerator = IntInRange(line, "meter numerator", text.substr(0, slash), 1, 32);
     meter.denominator = IntInRange(line, "meter denominator", text.substr(slash + 1), 1, 32);
@@ -98,13 +99,20 @@ constexpr std::array<int, 7> kLetterSemitones = {9, 11, 0, 2, 4, 5, 7};
 
 int ParsePitch(int line, std::string_view text) {
     if (!text.empty() && text[0] >= '0' && text[0] <= '9') return IntInRange(line, "key number", text, 0, 127);
-    if (text.empty() || text[0] < 'a' || text[0] > 'g') throw ScoreError(line, "unknown pitch '" + std::string(text) + "'");
+    if (text.empty() || text[0] < 'a' || text[0] > 'g')
+        throw ScoreError(line, "unknown pitch '" + std::string(text) + "'");
     int key = kLetterSemitones[std::size_t(text[0] - 'a')];
     std::size_t i = 1;
-    if (i < text.size() && text[i] == '#') { ++key; ++i; }
-    else if (i < text.size() && text[i] == 'b') { --key; ++i; }
+    if (i < text.size() && text[i] == '#') {
+        ++key;
+        ++i;
+    } else if (i < text.size() && text[i] == 'b') {
+        --key;
+        ++i;
+    }
     std::optional<int> octave = ToInt(text.substr(i));
-    if (!octave || *octave < 0 || *octave > 9) throw ScoreError(line, "pitch '" + std::string(text) + "' needs an octave 0 to 9");
+    if (!octave || *octave < 0 || *octave > 9)
+        throw ScoreError(line, "pitch '" + std::string(text) + "' needs an octave 0 to 9");
     key += (*octave + 1) * 12;
     if (key < 0 || key > 127) throw ScoreError(line, "pitch '" + std::string(text) + "' is outside the MIDI range");
     return key;
@@ -213,12 +221,16 @@ void Parser::statement(std::string_view line) {
             throw ScoreError(line_, "'" + std::string(keyword) + "' for the whole file comes before the first part");
         if (keyword == "tempo") {
             int tempo = ParseTempo(line_, words[1]);
-            if (part_) part_->tempo = tempo;
-            else tempo_ = tempo;
+            if (part_)
+                part_->tempo = tempo;
+            else
+                tempo_ = tempo;
         } else {
             Meter meter = ParseMeter(line_, words[1]);
-            if (part_) part_->meter = meter;
-            else meter_ = meter;
+            if (part_)
+                part_->meter = meter;
+            else
+                meter_ = meter;
         }
     } else if (keyword == "voice") {
         voiceStatement(words);
@@ -240,26 +252,37 @@ void Parser::voiceStatement(const std::vector<std::string_view>& words) {
     if (words.size() < 2) throw ScoreError(line_, "'voice' needs a name");
     Voice voice;
     voice.name = std::string(words[1]);
-    if (voiceIndex(voice.name) != voices_.size()) throw ScoreError(line_, "voice '" + voice.name + "' is declared twice");
+    if (voiceIndex(voice.name) != voices_.size())
+        throw ScoreError(line_, "voice '" + voice.name + "' is declared twice");
     std::optional<int> channel;
     bool hasProgram = false;
     for (std::size_t i = 2; i < words.size(); i += 2) {
         if (i + 1 >= words.size()) throw ScoreError(line_, "'" + std::string(words[i]) + "' needs a value");
         std::string_view key = words[i];
         std::string_view value = words[i + 1];
-        if (key == "program") { voice.program = IntInRange(line_, "program", value, 0, 127); hasProgram = true; }
-        else if (key == "channel") channel = IntInRange(line_, "channel", value, 0, 15);
-        else if (key == "volume") voice.volume = IntInRange(line_, "volume", value, 0, 127);
-        else if (key == "pan") voice.pan = IntInRange(line_, "pan", value, 0, 127);
-        else if (key == "velocity") voice.velocity = IntInRange(line_, "velocity", value, 1, 127);
-        else if (key == "gate") voice.gate = IntInRange(line_, "gate", value, 1, 100);
-        else if (key == "reverb") voice.reverb = IntInRange(line_, "reverb", value, 0, 127);
-        else throw ScoreError(line_, "unknown voice setting '" + std::string(key) + "'");
+        if (key == "program") {
+            voice.program = IntInRange(line_, "program", value, 0, 127);
+            hasProgram = true;
+        } else if (key == "channel")
+            channel = IntInRange(line_, "channel", value, 0, 15);
+        else if (key == "volume")
+            voice.volume = IntInRange(line_, "volume", value, 0, 127);
+        else if (key == "pan")
+            voice.pan = IntInRange(line_, "pan", value, 0, 127);
+        else if (key == "velocity")
+            voice.velocity = IntInRange(line_, "velocity", value, 1, 127);
+        else if (key == "gate")
+            voice.gate = IntInRange(line_, "gate", value, 1, 100);
+        else if (key == "reverb")
+            voice.reverb = IntInRange(line_, "reverb", value, 0, 127);
+        else
+            throw ScoreError(line_, "unknown voice setting '" + std::string(key) + "'");
     }
     std::set<int> used;
     for (const Voice& other : voices_) used.insert(other.channel);
     if (channel) {
-        if (used.contains(*channel)) throw ScoreError(line_, "channel " + std::to_string(*channel) + " is taken by another voice");
+        if (used.contains(*channel))
+            throw ScoreError(line_, "channel " + std::to_string(*channel) + " is taken by another voice");
         voice.channel = *channel;
     } else {
         int free = 0;
@@ -267,7 +290,8 @@ void Parser::voiceStatement(const std::vector<std::string_view>& words) {
         if (free == 16) throw ScoreError(line_, "no MIDI channel is left for voice '" + voice.name + "'");
         voice.channel = free;
     }
-    if (!hasProgram && voice.channel != kDrumChannel) throw ScoreError(line_, "voice '" + voice.name + "' needs a program");
+    if (!hasProgram && voice.channel != kDrumChannel)
+        throw ScoreError(line_, "voice '" + voice.name + "' needs a program");
     voices_.push_back(voice);
 }
 
@@ -318,10 +342,14 @@ void Parser::playStatement(const std::vector<std::string_view>& words) {
             if (!item.parts.empty()) {
                 const Part& first = parts_[item.parts.front()];
                 if (part.length != first.length)
-                    throw ScoreError(line_, "parts '" + first.name + "' and '" + part.name + "' played together differ in length");
-                if (first.meter != part.meter) throw ScoreError(line_, "parts '" + first.name + "' and '" + part.name + "' played together differ in meter");
+                    throw ScoreError(
+                        line_, "parts '" + first.name + "' and '" + part.name + "' played together differ in length");
+                if (first.meter != part.meter)
+                    throw ScoreError(
+                        line_, "parts '" + first.name + "' and '" + part.name + "' played together differ in meter");
                 if (first.tempo && part.tempo && *first.tempo != *part.tempo)
-                    throw ScoreError(line_, "parts '" + first.name + "' and '" + part.name + "' played together differ in tempo");
+                    throw ScoreError(
+                        line_, "parts '" + first.name + "' and '" + part.name + "' played together differ in tempo");
             }
             for (const auto& [index, voice] : part.voices)
                 if (!voicesUsed.insert(index).second)
@@ -344,8 +372,10 @@ void Parser::voiceLine(std::string_view name, std::string_view notes) {
 
     std::string spaced;
     for (char c : notes) {
-        if (c == '|') spaced += " | ";
-        else spaced += c;
+        if (c == '|')
+            spaced += " | ";
+        else
+            spaced += c;
     }
     std::vector<std::string_view> tokens = SplitWords(spaced);
     if (tokens.empty()) throw ScoreError(line_, "voice line without notes");
@@ -373,8 +403,9 @@ void Parser::closeBar(std::int64_t barStart, std::int64_t position) const {
     const std::int64_t bar = meter.barTicks();
     if (position - barStart != bar) {
         throw ScoreError(line_, "a bar holds " + std::to_string(position - barStart) + " ticks, the meter " +
-                                    std::to_string(meter.numerator) + "/" + std::to_string(meter.denominator) + " needs " +
-                                    std::to_string(bar) + " (" + std::to_string(kTicksPerQuarter) + " to a quarter)");
+                                    std::to_string(meter.numerator) + "/" + std::to_string(meter.denominator) +
+                                    " needs " + std::to_string(bar) + " (" + std::to_string(kTicksPerQuarter) +
+                                    " to a quarter)");
     }
 }
 

@@ -47,8 +47,9 @@ std::string Channel(int status, int channel, int first, int second = -1) {
 
 // A track chunk from events in any order; the end-of-track mark comes at `end`.
 std::string TrackChunk(std::vector<Event> events, std::int64_t end) {
-    std::stable_sort(events.begin(), events.end(),
-                     [](const Event& a, const Event& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+    });
     std::string data;
     std::int64_t now = 0;
     for (const Event& event : events) {
@@ -102,7 +103,8 @@ std::string WriteStandardMidi(const Score& score) {
     PutBigEndian(file, std::uint32_t(score.voices.size() + 1), 2);
     PutBigEndian(file, kTicksPerQuarter, 2);
     file += TempoTrack(score);
-    for (std::size_t i = 0; i < score.voices.size(); ++i) file += VoiceTrack(score.voices[i], score.notes[i], score.length);
+    for (std::size_t i = 0; i < score.voices.size(); ++i)
+        file += VoiceTrack(score.voices[i], score.notes[i], score.length);
     return file;
 }
 

@@ -36,7 +36,8 @@ void glasses(QPainter& p, const Context& c) {
         p.setPen(QPen(QColor(255, 255, 255, 90), 1.4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(lens.topLeft() + QPointF(4, 6), lens.topLeft() + QPointF(9, 3));
         p.setPen(QPen(c.colour, 2.2));
-        p.drawLine(QPointF(s * (g.eyeX + w / 2), g.eyeY - h * 0.35), QPointF(s * (g.faceHalfWidth + 1), g.eyeY - h * 0.45));
+        p.drawLine(QPointF(s * (g.eyeX + w / 2), g.eyeY - h * 0.35),
+                   QPointF(s * (g.faceHalfWidth + 1), g.eyeY - h * 0.45));
     }
     p.setPen(QPen(c.colour, 2.2));
     p.drawArc(QRectF(-g.eyeX + w / 2 - 1, g.eyeY - h * 0.45, 2 * (g.eyeX - w / 2) + 2, 8), 20 * 16, 140 * 16);
@@ -51,7 +52,8 @@ void beret(QPainter& p, const Context& c) {
     fill.setColorAt(1, shade(c.colour, -0.25));
     p.setPen(QPen(outlineFor(c.colour), 1.3));
     p.setBrush(fill);
-    p.drawPath(smoothPath({{-68, 8}, {-60, -18}, {-20, -34}, {30, -32}, {66, -14}, {70, 8}, {40, 18}, {0, 20}, {-40, 18}}, true));
+    p.drawPath(smoothPath(
+        {{-68, 8}, {-60, -18}, {-20, -34}, {30, -32}, {66, -14}, {70, 8}, {40, 18}, {0, 20}, {-40, 18}}, true));
     p.setBrush(shade(c.colour, -0.15));
     p.drawRoundedRect(QRectF(-52, 8, 104, 12), 6, 6);
     p.drawRoundedRect(QRectF(-3, -42, 6, 10), 2, 2);
@@ -107,7 +109,9 @@ void knitHat(QPainter& p, const Context& c) {
     fill.setColorAt(1, shade(c.colour, -0.2));
     p.setPen(QPen(outlineFor(c.colour), 1.3));
     p.setBrush(fill);
-    const QPainterPath dome = smoothPath({{-(fw + 14), -40}, {-(fw + 10), -80}, {-30, -118}, {0, -124}, {30, -118}, {fw + 10, -80}, {fw + 14, -40}}, true);
+    const QPainterPath dome = smoothPath(
+        {{-(fw + 14), -40}, {-(fw + 10), -80}, {-30, -118}, {0, -124}, {30, -118}, {fw + 10, -80}, {fw + 14, -40}},
+        true);
     p.drawPath(dome);
     p.save();
     p.setClipPath(dome, Qt::IntersectClip);
@@ -119,7 +123,8 @@ void knitHat(QPainter& p, const Context& c) {
     const QColor brim = shade(c.colour, -0.06);
     p.setPen(QPen(outlineFor(brim), 1.3));
     p.setBrush(brim);
-    const QPainterPath band = smoothPath({{-(fw + 16), -62}, {0, -70}, {fw + 16, -62}, {fw + 17, -36}, {0, -42}, {-(fw + 17), -36}}, true);
+    const QPainterPath band =
+        smoothPath({{-(fw + 16), -62}, {0, -70}, {fw + 16, -62}, {fw + 17, -36}, {0, -42}, {-(fw + 17), -36}}, true);
     p.drawPath(band);
     p.save();
     p.setClipPath(band, Qt::IntersectClip);
@@ -145,7 +150,9 @@ void scarf(QPainter& p, const Context& c) {
     p.setBrush(fill);
     const QPainterPath tail = smoothPath({{6, 112}, {34, 118}, {40, 200}, {44, 262}, {12, 266}, {10, 190}}, true);
     p.drawPath(tail);
-    const QPainterPath wrap = smoothPath({{-44, 86}, {-20, 80}, {0, 82}, {20, 80}, {44, 86}, {48, 108}, {24, 126}, {0, 130}, {-24, 126}, {-48, 108}}, true);
+    const QPainterPath wrap = smoothPath(
+        {{-44, 86}, {-20, 80}, {0, 82}, {20, 80}, {44, 86}, {48, 108}, {24, 126}, {0, 130}, {-24, 126}, {-48, 108}},
+        true);
     p.drawPath(wrap);
     p.setPen(QPen(withAlpha(shade(c.colour, -0.4), 120), 1.4));
     p.setBrush(Qt::NoBrush);

@@ -14,12 +14,27 @@ namespace {
 constexpr double kBottom = 640;
 
 QPainterPath torsoOutline() {
-    return symmetric({{0, 96},    {24, 100},  {44, 106}, {66, 113},  {88, 122},  {103, 136}, {109, 165},
-                      {106, 235}, {98, 300},  {94, 345}, {99, 430}, {104, kBottom}, {104, kBottom + 40}});
+    return symmetric({{0, 96},
+                      {24, 100},
+                      {44, 106},
+                      {66, 113},
+                      {88, 122},
+                      {103, 136},
+                      {109, 165},
+                      {106, 235},
+                      {98, 300},
+                      {94, 345},
+                      {99, 430},
+                      {104, kBottom},
+                      {104, kBottom + 40}});
 }
 
-QPainterPath crewHole() { return smoothPath({{-28, 90}, {-26, 110}, {-13, 120}, {0, 122}, {13, 120}, {26, 110}, {28, 90}, {0, 78}}, true); }
-QPainterPath scoopHole() { return smoothPath({{-34, 92}, {-31, 117}, {-17, 134}, {0, 138}, {17, 134}, {31, 117}, {34, 92}, {0, 80}}, true); }
+QPainterPath crewHole() {
+    return smoothPath({{-28, 90}, {-26, 110}, {-13, 120}, {0, 122}, {13, 120}, {26, 110}, {28, 90}, {0, 78}}, true);
+}
+QPainterPath scoopHole() {
+    return smoothPath({{-34, 92}, {-31, 117}, {-17, 134}, {0, 138}, {17, 134}, {31, 117}, {34, 92}, {0, 80}}, true);
+}
 
 QPainterPath vHole(double depth, double width) {
     QPainterPath v;
@@ -125,7 +140,8 @@ void turtleneck(QPainter& p, const Woman& w) {
     const QPainterPath body = torsoOutline();
     fillCloth(p, body, c);
     shadeTorso(p, body, c);
-    const QPainterPath collar = smoothPath({{-25, 58}, {0, 62}, {25, 58}, {29, 90}, {31, 112}, {0, 120}, {-31, 112}, {-29, 90}}, true);
+    const QPainterPath collar =
+        smoothPath({{-25, 58}, {0, 62}, {25, 58}, {29, 90}, {31, 112}, {0, 120}, {-31, 112}, {-29, 90}}, true);
     QLinearGradient fill(-30, 0, 30, 0);
     fill.setColorAt(0, shade(c, -0.05));
     fill.setColorAt(0.4, shade(c, 0.1));
@@ -150,8 +166,14 @@ void blouse(QPainter& p, const Woman& w) {
     fillCloth(p, body, c);
     shadeTorso(p, body, c);
     for (double s : {-1.0, 1.0}) {
-        QPainterPath flap = smoothPath({{s * 2, 122}, {s * 14, 119}, {s * 27, 108}, {s * 32, 100}, {s * 40, 112},
-                                        {s * 38, 128}, {s * 24, 140}, {s * 8, 138}},
+        QPainterPath flap = smoothPath({{s * 2, 122},
+                                        {s * 14, 119},
+                                        {s * 27, 108},
+                                        {s * 32, 100},
+                                        {s * 40, 112},
+                                        {s * 38, 128},
+                                        {s * 24, 140},
+                                        {s * 8, 138}},
                                        true);
         p.setPen(QPen(outlineFor(a), 1.1));
         p.setBrush(a);
@@ -249,22 +271,39 @@ void coat(QPainter& p, const Woman& w) {
 
 using OutfitFunction = void (*)(QPainter&, const Woman&);
 // Indexed by Outfit.
-constexpr std::array<OutfitFunction, kOutfitCount> kOutfits = {sweater, turtleneck, blouse, tshirt, coat,
-                                                              cardigan, dress, jacket, shirt};
+constexpr std::array<OutfitFunction, kOutfitCount> kOutfits = {sweater,  turtleneck, blouse, tshirt, coat,
+                                                               cardigan, dress,      jacket, shirt};
 static_assert(kOutfits.back() != nullptr, "a function for every outfit");
 
 bool shortSleeves(Outfit outfit) { return outfit == Outfit::tshirt || outfit == Outfit::dress; }
 
 QPainterPath upperArm(double s) {
-    return smoothPath(scaledX({{86, 122}, {106, 132}, {117, 162}, {120, 230}, {121, 300}, {118, 334},
-                               {100, 340}, {87, 320}, {85, 250}, {86, 180}, {87, 145}},
+    return smoothPath(scaledX({{86, 122},
+                               {106, 132},
+                               {117, 162},
+                               {120, 230},
+                               {121, 300},
+                               {118, 334},
+                               {100, 340},
+                               {87, 320},
+                               {85, 250},
+                               {86, 180},
+                               {87, 145}},
                               s),
                       true);
 }
 
 QPainterPath forearm(double s) {
-    return smoothPath(scaledX({{120, 316}, {120, 340}, {104, 362}, {70, 380}, {38, 390}, {30, 379},
-                               {32, 360}, {60, 348}, {86, 328}, {92, 312}},
+    return smoothPath(scaledX({{120, 316},
+                               {120, 340},
+                               {104, 362},
+                               {70, 380},
+                               {38, 390},
+                               {30, 379},
+                               {32, 360},
+                               {60, 348},
+                               {86, 328},
+                               {92, 312}},
                               s),
                       true);
 }
@@ -311,13 +350,14 @@ void finger(QPainter& p, QPointF from, QPointF to, double width, const QColor& s
 }
 
 // The back of a hand from the wrist to the knuckles, and four fingers bending on from there.
-void handWithFingers(QPainter& p, const QColor& skin, QPointF wrist, QPointF knuckles, QPointF fingerDirection, double spread) {
+void handWithFingers(QPainter& p, const QColor& skin, QPointF wrist, QPointF knuckles, QPointF fingerDirection,
+                     double spread) {
     const QPointF along = knuckles - wrist;
     const double length = std::hypot(along.x(), along.y());
     const QPointF across(-along.y() / length, along.x() / length);
     const double half = 12;
-    QPainterPath back = smoothPath({wrist + across * (half * 0.8), knuckles + across * half + along * 0.05, knuckles - across * half + along * 0.05,
-                                    wrist - across * (half * 0.8)},
+    QPainterPath back = smoothPath({wrist + across * (half * 0.8), knuckles + across * half + along * 0.05,
+                                    knuckles - across * half + along * 0.05, wrist - across * (half * 0.8)},
                                    true);
     QLinearGradient fill(wrist, knuckles);
     fill.setColorAt(0, shade(skin, -0.08));
@@ -344,8 +384,10 @@ void clasped(QPainter& p, const Woman&, const QColor& skin) { paintHands(p, skin
 
 // Both hands round something held in front, fingers laid across it.
 void holding(QPainter& p, const QColor& skin, QPointF centre, double halfWidth) {
-    handWithFingers(p, skin, centre + QPointF(-halfWidth - 22, 8), centre + QPointF(-halfWidth + 4, 2), QPointF(16, -4), 1.5);
-    handWithFingers(p, skin, centre + QPointF(halfWidth + 22, 8), centre + QPointF(halfWidth - 4, 2), QPointF(-16, -4), 1.5);
+    handWithFingers(p, skin, centre + QPointF(-halfWidth - 22, 8), centre + QPointF(-halfWidth + 4, 2), QPointF(16, -4),
+                    1.5);
+    handWithFingers(p, skin, centre + QPointF(halfWidth + 22, 8), centre + QPointF(halfWidth - 4, 2), QPointF(-16, -4),
+                    1.5);
 }
 
 void book(QPainter& p, const Woman& w, const QColor& skin) {
@@ -409,8 +451,8 @@ void flowers(QPainter& p, const Woman& w, const QColor& skin) {
     }
     const std::array<QColor, 4> petals = {QColor::fromRgb(w.accent), QColor(0xF4, 0xF0, 0xF2), QColor(0xF2, 0x9A, 0xB0),
                                           QColor(0xF5, 0xD0, 0x4C)};
-    const std::array<QPointF, 7> blooms = {QPointF(-28, 282), QPointF(0, 270), QPointF(28, 282), QPointF(-14, 292),
-                                           QPointF(14, 292), QPointF(-6, 254), QPointF(22, 258)};
+    const std::array<QPointF, 7> blooms = {QPointF(-28, 282), QPointF(0, 270),  QPointF(28, 282), QPointF(-14, 292),
+                                           QPointF(14, 292),  QPointF(-6, 254), QPointF(22, 258)};
     for (std::size_t i = 0; i < blooms.size(); ++i) {
         const QColor petal = petals[i % petals.size()];
         p.setPen(QPen(shade(petal, -0.3), 0.8));
@@ -429,9 +471,9 @@ void flowers(QPainter& p, const Woman& w, const QColor& skin) {
 
 void paintNeckAndChest(QPainter& p, const Woman& w, const FaceGeometry& g) {
     const QColor skin = shade(skinColour(w), -0.04);
-    const QPainterPath neck = smoothPath({{-17, 30}, {-19, 84}, {-29, 106}, {-62, 122}, {-62, 230}, {62, 230}, {62, 122},
-                                          {29, 106}, {19, 84}, {17, 30}},
-                                         true);
+    const QPainterPath neck = smoothPath(
+        {{-17, 30}, {-19, 84}, {-29, 106}, {-62, 122}, {-62, 230}, {62, 230}, {62, 122}, {29, 106}, {19, 84}, {17, 30}},
+        true);
     QLinearGradient fill(-30, 0, 30, 0);
     fill.setColorAt(0, shade(skin, 0.03));
     fill.setColorAt(1, shade(skin, -0.12));

@@ -71,8 +71,8 @@ void paintEye(QPainter& p, const Woman& w, const FaceGeometry& g, double side) {
     const QPointF outer(ex + side * hw, ey - lift);
     QPainterPath eye;
     eye.moveTo(inner);
-    eye.cubicTo(QPointF(ex - side * hw * 0.55, ey - hh * 1.45), QPointF(ex + side * hw * 0.55, ey - hh * 1.45 - lift * 0.6),
-                outer);
+    eye.cubicTo(QPointF(ex - side * hw * 0.55, ey - hh * 1.45),
+                QPointF(ex + side * hw * 0.55, ey - hh * 1.45 - lift * 0.6), outer);
     eye.cubicTo(QPointF(ex + side * hw * 0.5, ey + hh * (0.95 - 0.2 * squint)),
                 QPointF(ex - side * hw * 0.5, ey + hh * (0.95 - 0.2 * squint)), inner);
     eye.closeSubpath();
@@ -83,7 +83,8 @@ void paintEye(QPainter& p, const Woman& w, const FaceGeometry& g, double side) {
     p.setBrush(Qt::NoBrush);
     QPainterPath crease;
     crease.moveTo(ex - side * hw * 0.7, ey - hh * 1.35);
-    crease.cubicTo(QPointF(ex - side * hw * 0.2, ey - hh * 2.25), QPointF(ex + side * hw * 0.5, ey - hh * 2.15 - lift * 0.5),
+    crease.cubicTo(QPointF(ex - side * hw * 0.2, ey - hh * 2.25),
+                   QPointF(ex + side * hw * 0.5, ey - hh * 2.15 - lift * 0.5),
                    QPointF(ex + side * hw * 0.95, ey - hh * 1.15 - lift));
     p.drawPath(crease);
 
@@ -125,11 +126,13 @@ void paintEye(QPainter& p, const Woman& w, const FaceGeometry& g, double side) {
     const QColor lash(0x2A, 0x1C, 0x1A);
     QPainterPath lid;
     lid.moveTo(inner);
-    lid.cubicTo(QPointF(ex - side * hw * 0.55, ey - hh * 1.45), QPointF(ex + side * hw * 0.55, ey - hh * 1.45 - lift * 0.6),
-                outer);
-    lid.cubicTo(QPointF(ex + side * hw * 1.1, ey - lift - hh * 0.2), QPointF(ex + side * hw * 1.25, ey - lift - hh * 0.45),
+    lid.cubicTo(QPointF(ex - side * hw * 0.55, ey - hh * 1.45),
+                QPointF(ex + side * hw * 0.55, ey - hh * 1.45 - lift * 0.6), outer);
+    lid.cubicTo(QPointF(ex + side * hw * 1.1, ey - lift - hh * 0.2),
+                QPointF(ex + side * hw * 1.25, ey - lift - hh * 0.45),
                 QPointF(ex + side * hw * 1.32, ey - lift - hh * 0.75));
-    lid.cubicTo(QPointF(ex + side * hw * 1.1, ey - lift - hh * 0.25), QPointF(ex + side * hw * 0.5, ey - hh * 1.05 - lift * 0.6),
+    lid.cubicTo(QPointF(ex + side * hw * 1.1, ey - lift - hh * 0.25),
+                QPointF(ex + side * hw * 0.5, ey - hh * 1.05 - lift * 0.6),
                 QPointF(ex - side * hw * 0.3, ey - hh * 0.95));
     lid.closeSubpath();
     p.setPen(QPen(lash, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -152,9 +155,12 @@ void paintBrow(QPainter& p, const Woman& w, const FaceGeometry& g, double side) 
     const double arch = 3.5 + 5 * w.eyeTilt;
     QPainterPath b;
     b.moveTo(ex - side * hw * 1.05, y + 3.2);
-    b.cubicTo(QPointF(ex - side * hw * 0.5, y - 1.5), QPointF(ex + side * hw * 0.3, y - arch), QPointF(ex + side * hw * 0.75, y - arch + 0.6));
-    b.cubicTo(QPointF(ex + side * hw * 1.0, y - arch + 0.8), QPointF(ex + side * hw * 1.2, y - 0.5), QPointF(ex + side * hw * 1.35, y + 2.2));
-    b.cubicTo(QPointF(ex + side * hw * 1.1, y - arch + 3.4), QPointF(ex + side * hw * 0.4, y - arch + 3.6), QPointF(ex - side * hw * 1.05, y + 6.2));
+    b.cubicTo(QPointF(ex - side * hw * 0.5, y - 1.5), QPointF(ex + side * hw * 0.3, y - arch),
+              QPointF(ex + side * hw * 0.75, y - arch + 0.6));
+    b.cubicTo(QPointF(ex + side * hw * 1.0, y - arch + 0.8), QPointF(ex + side * hw * 1.2, y - 0.5),
+              QPointF(ex + side * hw * 1.35, y + 2.2));
+    b.cubicTo(QPointF(ex + side * hw * 1.1, y - arch + 3.4), QPointF(ex + side * hw * 0.4, y - arch + 3.6),
+              QPointF(ex - side * hw * 1.05, y + 6.2));
     b.closeSubpath();
     QLinearGradient fill(ex - side * hw, y, ex + side * hw, y);
     fill.setColorAt(0, withAlpha(brow, 150));

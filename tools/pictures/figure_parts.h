@@ -19,7 +19,7 @@ struct FaceGeometry {
     double chinY;
     double chinHalfWidth;
     double eyeY;
-    double eyeX;       // centre of each eye from the middle
+    double eyeX;  // centre of each eye from the middle
     double eyeHalfWidth;
     double eyeHalfHeight;
     double mouthY;
@@ -29,14 +29,14 @@ struct FaceGeometry {
 };
 
 struct HairLayers {
-    QPainterPath back;    // behind the body
-    QPainterPath middle;  // over the shoulders, under the head
-    QPainterPath front;   // over the face
+    QPainterPath back;                // behind the body
+    QPainterPath middle;              // over the shoulders, under the head
+    QPainterPath front;               // over the face
     std::vector<QPainterPath> locks;  // thin strands stroked over the face
     std::vector<std::pair<QPointF, QPointF>> braids;
     QPointF parting;
     bool earsVisible = false;
-    QPainterPath bun;     // drawn with the back layer
+    QPainterPath bun;  // drawn with the back layer
 };
 
 HairLayers hairLayers(const Woman& woman, const FaceGeometry& face);

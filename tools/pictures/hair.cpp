@@ -5,9 +5,9 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <algorithm>
 
 namespace pelkora {
 namespace {
@@ -54,32 +54,41 @@ Points sidedHairline(const Points& forRightPart, double side) {
 }
 
 Points sleekCap(double fw, double down) {
-    return {{0, -96}, {fw * 0.55, -91}, {fw + 3, -70}, {fw + 8.5, -35}, {fw + 8, -10}, {fw + 6, down - 8}, {fw + 1, down}};
+    return {{0, -96},      {fw * 0.55, -91},   {fw + 3, -70}, {fw + 8.5, -35},
+            {fw + 8, -10}, {fw + 6, down - 8}, {fw + 1, down}};
 }
 
 Points partedHairline(double fw, double top, double partX) {
-    return {{-(fw - 3), -6}, {-(fw - 6), -28}, {-fw * 0.5, top + 8}, {partX - 7, top + 1}, {partX, top + 5},
-            {partX + 7, top + 1}, {fw * 0.5, top + 8}, {fw - 6, -28}, {fw - 3, -6}};
+    return {{-(fw - 3), -6},      {-(fw - 6), -28},    {-fw * 0.5, top + 8}, {partX - 7, top + 1}, {partX, top + 5},
+            {partX + 7, top + 1}, {fw * 0.5, top + 8}, {fw - 6, -28},        {fw - 3, -6}};
 }
 
 Points bangs(double fw, double y) {
-    return {{-(fw - 2), -4}, {-(fw - 5), y + 2}, {-fw * 0.5, y - 1}, {0, y}, {fw * 0.5, y - 1}, {fw - 5, y + 2}, {fw - 2, -4}};
+    return {{-(fw - 2), -4},   {-(fw - 5), y + 2}, {-fw * 0.5, y - 1}, {0, y},
+            {fw * 0.5, y - 1}, {fw - 5, y + 2},    {fw - 2, -4}};
 }
 
 // Where long hair falls past the face, down to the shoulders and on.
 Points longInner(double fw) { return {{fw - 3, 18}, {fw - 5, 70}, {fw - 3, 130}, {fw + 3, 200}, {fw + 6, 400}}; }
 
 QPainterPath longBack(double fw, double wave, double lengthY) {
-    const Points back = {{0, -99}, {fw + 12, -60}, {fw + 19, 0}, {fw + 24, 100}, {fw + 36, lengthY - 40}, {fw + 40, lengthY + 10},
-                         {fw + 18, lengthY + 28}, {0, lengthY + 30}};
+    const Points back = {{0, -99},
+                         {fw + 12, -60},
+                         {fw + 19, 0},
+                         {fw + 24, 100},
+                         {fw + 36, lengthY - 40},
+                         {fw + 40, lengthY + 10},
+                         {fw + 18, lengthY + 28},
+                         {0, lengthY + 30}};
     return symmetric(wave > 0 ? waved(back, wave, 1.0) : back);
 }
 
 HairLayers longHair(const Woman& w, const FaceGeometry& g, double wave, double lengthY) {
     const double fw = g.faceHalfWidth, px = w.part * fw * 0.5;
     HairLayers h;
-    Points side = {{0, -99}, {fw * 0.7, -94}, {fw + 11, -64}, {fw + 15, -20}, {fw + 15, 40}, {fw + 18, 110},
-                   {fw + 25, lengthY - 70}, {fw + 31, lengthY - 20}, {fw + 24, lengthY}, {fw + 6, lengthY + 2}};
+    Points side = {{0, -99},           {fw * 0.7, -94},      {fw + 11, -64},          {fw + 15, -20},
+                   {fw + 15, 40},      {fw + 18, 110},       {fw + 25, lengthY - 70}, {fw + 31, lengthY - 20},
+                   {fw + 24, lengthY}, {fw + 6, lengthY + 2}};
     Points inner = longInner(fw);
     if (wave > 0) {
         side = waved(side, wave, 0.0);
@@ -99,11 +108,26 @@ HairLayers sideSwept(const Woman& w, const FaceGeometry& g) {
     const double fw = g.faceHalfWidth, s = partSide(w);
     HairLayers h;
     // A deep side part whose sweep falls over the far temple.
-    const Points hairline = sidedHairline({{-(fw - 2), 4}, {-(fw - 6), -10}, {-fw * 0.55, -24}, {-fw * 0.1, -38}, {fw * 0.3, -54},
-                                           {fw * 0.55, -62}, {fw * 0.62, -58}, {fw - 5, -34}, {fw - 3, -8}},
+    const Points hairline = sidedHairline({{-(fw - 2), 4},
+                                           {-(fw - 6), -10},
+                                           {-fw * 0.55, -24},
+                                           {-fw * 0.1, -38},
+                                           {fw * 0.3, -54},
+                                           {fw * 0.55, -62},
+                                           {fw * 0.62, -58},
+                                           {fw - 5, -34},
+                                           {fw - 3, -8}},
                                           s);
-    const QPainterPath outline = symmetric(waved({{0, -100}, {fw * 0.7, -95}, {fw + 12, -64}, {fw + 16, -20}, {fw + 15, 40},
-                                                  {fw + 18, 110}, {fw + 25, 180}, {fw + 31, 230}, {fw + 24, 250}, {fw + 6, 252}},
+    const QPainterPath outline = symmetric(waved({{0, -100},
+                                                  {fw * 0.7, -95},
+                                                  {fw + 12, -64},
+                                                  {fw + 16, -20},
+                                                  {fw + 15, 40},
+                                                  {fw + 18, 110},
+                                                  {fw + 25, 180},
+                                                  {fw + 31, 230},
+                                                  {fw + 24, 250},
+                                                  {fw + 6, 252}},
                                                  2.5, 0.0));
     h.front = outline.subtracted(window(hairline, longInner(fw)));
     h.back = longBack(fw, 2.5, 250);
@@ -114,8 +138,14 @@ HairLayers sideSwept(const Woman& w, const FaceGeometry& g) {
 HairLayers bob(const Woman&, const FaceGeometry& g) {
     const double fw = g.faceHalfWidth;
     HairLayers h;
-    const QPainterPath outline = symmetric({{0, -99}, {fw * 0.75, -93}, {fw + 13, -64}, {fw + 18, -15}, {fw + 18, 30},
-                                            {fw + 15, 58}, {fw + 7, 69}, {fw - 6, 67}});
+    const QPainterPath outline = symmetric({{0, -99},
+                                            {fw * 0.75, -93},
+                                            {fw + 13, -64},
+                                            {fw + 18, -15},
+                                            {fw + 18, 30},
+                                            {fw + 15, 58},
+                                            {fw + 7, 69},
+                                            {fw - 6, 67}});
     const Points side = {{fw - 3, 8}, {fw - 5, 44}, {fw + 2, 63}, {fw + 40, 72}, {fw + 60, 400}};
     h.front = outline.subtracted(window(bangs(fw, -22), side));
     h.back = symmetric({{0, -99}, {fw + 14, -60}, {fw + 18, 10}, {fw + 16, 55}, {fw + 6, 74}, {0, 80}});
@@ -126,11 +156,19 @@ HairLayers bob(const Woman&, const FaceGeometry& g) {
 HairLayers bangsLob(const Woman&, const FaceGeometry& g) {
     const double fw = g.faceHalfWidth;
     HairLayers h;
-    const QPainterPath outline = symmetric({{0, -99}, {fw * 0.72, -94}, {fw + 12, -63}, {fw + 15, -15}, {fw + 15, 40},
-                                            {fw + 18, 95}, {fw + 23, 128}, {fw + 13, 135}, {fw - 2, 134}});
+    const QPainterPath outline = symmetric({{0, -99},
+                                            {fw * 0.72, -94},
+                                            {fw + 12, -63},
+                                            {fw + 15, -15},
+                                            {fw + 15, 40},
+                                            {fw + 18, 95},
+                                            {fw + 23, 128},
+                                            {fw + 13, 135},
+                                            {fw - 2, 134}});
     const Points side = {{fw - 3, 10}, {fw - 4, 60}, {fw - 2, 100}, {fw + 3, 400}};
     h.front = outline.subtracted(window(bangs(fw, -19), side));
-    h.back = symmetric({{0, -99}, {fw + 13, -60}, {fw + 18, 0}, {fw + 21, 80}, {fw + 27, 130}, {fw + 12, 142}, {0, 145}});
+    h.back =
+        symmetric({{0, -99}, {fw + 13, -60}, {fw + 18, 0}, {fw + 21, 80}, {fw + 27, 130}, {fw + 12, 142}, {0, 145}});
     h.parting = {0, -96};
     return h;
 }
@@ -138,9 +176,11 @@ HairLayers bangsLob(const Woman&, const FaceGeometry& g) {
 HairLayers pixie(const Woman& w, const FaceGeometry& g) {
     const double fw = g.faceHalfWidth, s = partSide(w);
     HairLayers h;
-    const QPainterPath outline = symmetric({{0, -97}, {fw * 0.75, -91}, {fw + 9, -62}, {fw + 10, -25}, {fw + 6, 2}, {fw + 1, 16}, {fw - 2, 6}});
-    const Points hairline =
-        sidedHairline({{-(fw - 1), 4}, {-(fw - 6), -10}, {-fw * 0.45, -22}, {0, -33}, {fw * 0.45, -46}, {fw - 6, -40}, {fw - 2, -18}}, s);
+    const QPainterPath outline =
+        symmetric({{0, -97}, {fw * 0.75, -91}, {fw + 9, -62}, {fw + 10, -25}, {fw + 6, 2}, {fw + 1, 16}, {fw - 2, 6}});
+    const Points hairline = sidedHairline(
+        {{-(fw - 1), 4}, {-(fw - 6), -10}, {-fw * 0.45, -22}, {0, -33}, {fw * 0.45, -46}, {fw - 6, -40}, {fw - 2, -18}},
+        s);
     const Points side = {{fw - 1, 6}, {fw + 3, 18}, {fw + 30, 30}, {fw + 60, 400}};
     h.front = outline.subtracted(window(hairline, side));
     h.parting = {s * fw * 0.6, -80};
@@ -163,8 +203,15 @@ HairLayers sleek(const Woman& w, const FaceGeometry& g, double down, bool ears) 
 HairLayers ponytail(const Woman& w, const FaceGeometry& g) {
     const double fw = g.faceHalfWidth, s = partSide(w);
     HairLayers h = sleek(w, g, 10, true);
-    h.middle = smoothPath(scaledX({{fw - 10, 22}, {fw + 12, 26}, {fw + 27, 80}, {fw + 35, 150}, {fw + 31, 205}, {fw + 20, 238},
-                                   {fw + 14, 180}, {fw + 6, 110}, {fw - 6, 60}},
+    h.middle = smoothPath(scaledX({{fw - 10, 22},
+                                   {fw + 12, 26},
+                                   {fw + 27, 80},
+                                   {fw + 35, 150},
+                                   {fw + 31, 205},
+                                   {fw + 20, 238},
+                                   {fw + 14, 180},
+                                   {fw + 6, 110},
+                                   {fw - 6, 60}},
                                   s),
                           true);
     return h;
@@ -177,7 +224,8 @@ HairLayers bun(const Woman& w, const FaceGeometry& g) {
     knot.addEllipse(QPointF(0, -106), 31, 25);
     h.bun = knot;
     for (double s : {-1.0, 1.0})
-        h.locks.push_back(smoothPath(scaledX({{fw - 9, -34}, {fw - 4, -10}, {fw - 6, 14}, {fw - 1, 38}, {fw + 2, 52}}, s), false));
+        h.locks.push_back(
+            smoothPath(scaledX({{fw - 9, -34}, {fw - 4, -10}, {fw - 6, 14}, {fw - 1, 38}, {fw + 2, 52}}, s), false));
     return h;
 }
 
@@ -201,7 +249,8 @@ HairLayers curly(const Woman&, const FaceGeometry& g) {
         ring.emplace_back((fw + 38) * std::cos(t) * bump, y);
     }
     const QPainterPath outline = smoothPath(ring, true);
-    const Points hairline = {{-(fw - 4), -8}, {-(fw - 8), -34}, {-fw * 0.45, -50}, {0, -47}, {fw * 0.45, -50}, {fw - 8, -34}, {fw - 4, -8}};
+    const Points hairline = {{-(fw - 4), -8},  {-(fw - 8), -34}, {-fw * 0.45, -50}, {0, -47},
+                             {fw * 0.45, -50}, {fw - 8, -34},    {fw - 4, -8}};
     const Points side = {{fw - 1, 20}, {fw - 2, 45}, {fw + 5, 82}, {fw + 40, 112}, {fw + 70, 400}};
     h.front = outline.subtracted(window(hairline, side));
     QTransform grow;
@@ -214,8 +263,8 @@ HairLayers curly(const Woman&, const FaceGeometry& g) {
 using StyleFunction = HairLayers (*)(const Woman&, const FaceGeometry&);
 
 // Indexed by HairStyle.
-constexpr std::array<StyleFunction, kHairStyleCount> kStyles = {longStraight, longWavy, bob, pixie, ponytail, bun,
-                                                                braids, curly, sideSwept, bangsLob, wavyLob};
+constexpr std::array<StyleFunction, kHairStyleCount> kStyles = {
+    longStraight, longWavy, bob, pixie, ponytail, bun, braids, curly, sideSwept, bangsLob, wavyLob};
 static_assert(kStyles.back() != nullptr, "a function for every hair style");
 
 QColor sheenOf(const QColor& hair) {
@@ -233,8 +282,8 @@ void fillHair(QPainter& p, const QPainterPath& path, const QColor& hair, double 
 }
 
 // Thin curves running from the parting out to the edge of the hair, light and dark.
-void paintStrands(QPainter& p, const QPainterPath& area, const QPainterPath& outline, QPointF parting, const QColor& hair,
-                  int count) {
+void paintStrands(QPainter& p, const QPainterPath& area, const QPainterPath& outline, QPointF parting,
+                  const QColor& hair, int count) {
     p.save();
     p.setClipPath(area, Qt::IntersectClip);
     p.setBrush(Qt::NoBrush);
@@ -284,7 +333,8 @@ void paintCurls(QPainter& p, const QPainterPath& area, const QColor& hair) {
         const double y = -125 + std::fmod(i * 29.7, 240.0);
         const double r = 5 + (i % 4);
         const bool light = i % 2 == 0;
-        p.setPen(QPen(light ? withAlpha(sheenOf(hair), 60) : withAlpha(shade(hair, -0.45), 80), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(light ? withAlpha(sheenOf(hair), 60) : withAlpha(shade(hair, -0.45), 80), 1.2, Qt::SolidLine,
+                      Qt::RoundCap));
         p.drawArc(QRectF(x - r, y - r, 2 * r, 2 * r), (i * 53 % 360) * 16, 230 * 16);
     }
     p.restore();

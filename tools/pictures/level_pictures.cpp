@@ -48,7 +48,8 @@ QImage paintPortrait(int index, int pixels) {
     // The background is her own scene around her head, much blurred.
     const QImage scene = paintScene(index, QSize(w.pictureWidth, kPictureHeight));
     const double span = kPortraitSpan * kFigureScale;
-    const QRectF around(w.pictureWidth * w.figureX - span / 2, kHeadTop + kPortraitCentreY * kFigureScale - span / 2, span, span);
+    const QRectF around(w.pictureWidth * w.figureX - span / 2, kHeadTop + kPortraitCentreY * kFigureScale - span / 2,
+                        span, span);
     QImage image = blurred(scaledSmoothly(scene.copy(around.toRect()), QSize(side, side)), 24);
     image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);

@@ -2,10 +2,10 @@
 #include "art.h"
 #include "binary_out.h"
 #include "bmp_writer.h"
+#include "game/game_view.h"
 #include "ico_writer.h"
 #include "indexed_image.h"
 #include "jpeg_output.h"
-#include "game/game_view.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -24,8 +24,7 @@ constexpr int kPictureQuality = 90;
 QString twoDigits(int i) { return QString::asprintf("%02d.jpg", i); }
 
 void writeIcons(const QDir& dir) {
-    writeFileOrThrow(dir.filePath("icon.ico"),
-                     encodeIcon({quantise(paintWindowIcon(32), 256, kButtonFace)}));
+    writeFileOrThrow(dir.filePath("icon.ico"), encodeIcon({quantise(paintWindowIcon(32), 256, kButtonFace)}));
     struct SmallIcon {
         const char* name;
         QImage (*paint)(int);

@@ -51,7 +51,9 @@ void cloud(QPainter& p, QPointF at, double size, const QColor& colour) {
 }
 
 void clouds(QPainter& p, const Canvas& c, int count, double top, double bottom) {
-    const QColor colour = c.variant == 2 ? QColor(0xE8, 0xA0, 0xA8) : c.variant == 1 ? QColor(0xFF, 0xE8, 0xD0) : QColor(255, 255, 255);
+    const QColor colour = c.variant == 2   ? QColor(0xE8, 0xA0, 0xA8)
+                          : c.variant == 1 ? QColor(0xFF, 0xE8, 0xD0)
+                                           : QColor(255, 255, 255);
     for (int i = 0; i < count; ++i) cloud(p, {c.u(0, c.w), c.u(top, bottom)}, c.y(c.u(60, 120)), colour);
 }
 
@@ -77,7 +79,8 @@ void stars(QPainter& p, const Canvas& c, int count, double bottom) {
     }
 }
 
-void bokeh(QPainter& p, const Canvas& c, QRectF area, int count, const std::vector<QColor>& colours, double minR, double maxR) {
+void bokeh(QPainter& p, const Canvas& c, QRectF area, int count, const std::vector<QColor>& colours, double minR,
+           double maxR) {
     for (int i = 0; i < count; ++i) {
         const QColor colour = colours[static_cast<std::size_t>(c.pick(static_cast<int>(colours.size())))];
         const QPointF at(c.u(area.left(), area.right()), c.u(area.top(), area.bottom()));
@@ -99,9 +102,10 @@ void tree(QPainter& p, const Canvas& c, QPointF base, double height, const QColo
     bark.setColorAt(1, QColor(0x3E, 0x2A, 0x1E));
     p.setPen(Qt::NoPen);
     p.setBrush(bark);
-    p.drawPath(smoothPath({base + QPointF(-trunkW, 0), base + QPointF(-trunkW * 0.6, -height * 0.5), base + QPointF(0, -height * 0.7),
-                           base + QPointF(trunkW * 0.6, -height * 0.5), base + QPointF(trunkW, 0)},
-                          true));
+    p.drawPath(smoothPath(
+        {base + QPointF(-trunkW, 0), base + QPointF(-trunkW * 0.6, -height * 0.5), base + QPointF(0, -height * 0.7),
+         base + QPointF(trunkW * 0.6, -height * 0.5), base + QPointF(trunkW, 0)},
+        true));
     for (int i = 0; i < 14; ++i) {
         const double a = c.u(0, 2 * M_PI), d = c.u(0, height * 0.28);
         const QPointF at = base + QPointF(std::cos(a) * d * 1.2, -height * 0.68 + std::sin(a) * d);
@@ -152,7 +156,8 @@ void park(QPainter& p, const Canvas& c) {
     sunOrMoon(p, c, {c.w * 0.8, c.y(70)});
     const QColor far = c.variant == 1 ? QColor(0x8A, 0xA8, 0x6A) : QColor(0x6F, 0x9E, 0x66);
     p.setPen(Qt::NoPen);
-    for (int i = 0; i < 16; ++i) fillGlow(p, {c.w * i / 15.0, horizon - c.y(10)}, c.y(c.u(45, 70)), c.y(c.u(35, 60)), withAlpha(far, 230));
+    for (int i = 0; i < 16; ++i)
+        fillGlow(p, {c.w * i / 15.0, horizon - c.y(10)}, c.y(c.u(45, 70)), c.y(c.u(35, 60)), withAlpha(far, 230));
     ground(p, c, horizon - c.y(5), QColor(0x5C, 0x9A, 0x48), QColor(0x86, 0xB8, 0x62));
     QLinearGradient path(0, horizon, 0, c.h);
     path.setColorAt(0, QColor(0xE6, 0xD6, 0xB4));
@@ -175,7 +180,8 @@ void seaside(QPainter& p, const Canvas& c) {
     const QPointF sun(c.w * 0.25, c.variant == 1 ? horizon - c.y(30) : c.y(80));
     sunOrMoon(p, c, sun);
     const std::array<QColor, 3> seaTop = {QColor(0x4C, 0x94, 0xC0), QColor(0xD8, 0x9A, 0x70), QColor(0x2C, 0x34, 0x68)};
-    const std::array<QColor, 3> seaNear = {QColor(0x2E, 0x7A, 0xA8), QColor(0x8C, 0x6A, 0x7A), QColor(0x1C, 0x22, 0x48)};
+    const std::array<QColor, 3> seaNear = {QColor(0x2E, 0x7A, 0xA8), QColor(0x8C, 0x6A, 0x7A),
+                                           QColor(0x1C, 0x22, 0x48)};
     QLinearGradient sea(0, horizon, 0, c.y(420));
     sea.setColorAt(0, seaTop[static_cast<std::size_t>(c.variant)]);
     sea.setColorAt(1, seaNear[static_cast<std::size_t>(c.variant)]);
@@ -200,18 +206,26 @@ void seaside(QPainter& p, const Canvas& c) {
     sand.setColorAt(0, QColor(0xEE, 0xDC, 0xB4));
     sand.setColorAt(1, QColor(0xD8, 0xBE, 0x8E));
     p.setBrush(sand);
-    p.drawPath(smoothPath({{-10, c.y(425)}, {c.w * 0.3, c.y(412)}, {c.w * 0.7, c.y(430)}, {c.w + 10, c.y(418)}, {c.w + 10, c.h + 10}, {-10, c.h + 10}}, true));
+    p.drawPath(smoothPath({{-10, c.y(425)},
+                           {c.w * 0.3, c.y(412)},
+                           {c.w * 0.7, c.y(430)},
+                           {c.w + 10, c.y(418)},
+                           {c.w + 10, c.h + 10},
+                           {-10, c.h + 10}},
+                          true));
     p.setPen(QPen(QColor(255, 255, 255, 160), c.y(3)));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(smoothPath({{-10, c.y(424)}, {c.w * 0.3, c.y(411)}, {c.w * 0.7, c.y(429)}, {c.w + 10, c.y(417)}}, false));
+    p.drawPath(
+        smoothPath({{-10, c.y(424)}, {c.w * 0.3, c.y(411)}, {c.w * 0.7, c.y(429)}, {c.w + 10, c.y(417)}}, false));
     tint(p, c);
 }
 
 void library(QPainter& p, const Canvas& c) {
     const std::array<QColor, 3> walls = {QColor(0x8A, 0x5E, 0x3C), QColor(0x7A, 0x4E, 0x30), QColor(0x4A, 0x32, 0x26)};
     p.fillRect(QRectF(0, 0, c.w, c.h), walls[static_cast<std::size_t>(c.variant)]);
-    const std::array<QColor, 8> spines = {QColor(0x8C, 0x2F, 0x2F), QColor(0x2F, 0x4F, 0x7A), QColor(0x3A, 0x6A, 0x44), QColor(0xC8, 0x9A, 0x3A),
-                                          QColor(0x5A, 0x3A, 0x6A), QColor(0xD8, 0xC8, 0xA8), QColor(0x2A, 0x2A, 0x32), QColor(0xA8, 0x5A, 0x2C)};
+    const std::array<QColor, 8> spines = {QColor(0x8C, 0x2F, 0x2F), QColor(0x2F, 0x4F, 0x7A), QColor(0x3A, 0x6A, 0x44),
+                                          QColor(0xC8, 0x9A, 0x3A), QColor(0x5A, 0x3A, 0x6A), QColor(0xD8, 0xC8, 0xA8),
+                                          QColor(0x2A, 0x2A, 0x32), QColor(0xA8, 0x5A, 0x2C)};
     const double shelf = c.y(96);
     for (double top = c.y(10); top < c.h; top += shelf) {
         double x = -c.u(0, 20);
@@ -273,9 +287,9 @@ void nightCity(QPainter& p, const Canvas& c) {
             x += bw + c.y(c.u(2, 8));
         }
     }
-    const std::vector<QColor> lights = c.variant == 2
-                                           ? std::vector<QColor>{QColor(255, 90, 160), QColor(120, 200, 255), QColor(255, 200, 110)}
-                                           : std::vector<QColor>{QColor(255, 200, 110), QColor(255, 150, 80), QColor(255, 240, 200)};
+    const std::vector<QColor> lights =
+        c.variant == 2 ? std::vector<QColor>{QColor(255, 90, 160), QColor(120, 200, 255), QColor(255, 200, 110)}
+                       : std::vector<QColor>{QColor(255, 200, 110), QColor(255, 150, 80), QColor(255, 240, 200)};
     bokeh(p, c, {0, c.y(300), c.w, c.y(230)}, 40, lights, 8, 22);
 }
 
@@ -310,10 +324,13 @@ void house(QPainter& p, const Canvas& c, QRectF body, const QColor& wall, bool e
 void winterStreet(QPainter& p, const Canvas& c) {
     const bool evening = c.variant == 2;
     QLinearGradient g(0, 0, 0, c.h);
-    g.setColorAt(0, evening ? QColor(0x2C, 0x3A, 0x6A) : c.variant == 1 ? QColor(0xB8, 0xB0, 0xC8) : QColor(0xB8, 0xCA, 0xDC));
+    g.setColorAt(0, evening          ? QColor(0x2C, 0x3A, 0x6A)
+                    : c.variant == 1 ? QColor(0xB8, 0xB0, 0xC8)
+                                     : QColor(0xB8, 0xCA, 0xDC));
     g.setColorAt(1, evening ? QColor(0x8A, 0x8A, 0xB8) : QColor(0xE8, 0xEC, 0xF2));
     p.fillRect(QRectF(0, 0, c.w, c.h), g);
-    const std::array<QColor, 4> walls = {QColor(0xC8, 0x7A, 0x5A), QColor(0xD8, 0xC0, 0x8A), QColor(0x8A, 0x9E, 0xB8), QColor(0xB8, 0x8A, 0x9A)};
+    const std::array<QColor, 4> walls = {QColor(0xC8, 0x7A, 0x5A), QColor(0xD8, 0xC0, 0x8A), QColor(0x8A, 0x9E, 0xB8),
+                                         QColor(0xB8, 0x8A, 0x9A)};
     double x = -c.y(20);
     int i = 0;
     while (x < c.w) {
@@ -377,7 +394,8 @@ void cafe(QPainter& p, const Canvas& c) {
         p.drawLine(QPointF(lx, 0), QPointF(lx, c.y(50)));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0x2E, 0x3A, 0x36));
-        p.drawPath(smoothPath({{lx - c.y(18), c.y(70)}, {lx - c.y(6), c.y(48)}, {lx + c.y(6), c.y(48)}, {lx + c.y(18), c.y(70)}}, true));
+        p.drawPath(smoothPath(
+            {{lx - c.y(18), c.y(70)}, {lx - c.y(6), c.y(48)}, {lx + c.y(6), c.y(48)}, {lx + c.y(18), c.y(70)}}, true));
         fillGlow(p, {lx, c.y(74)}, c.y(70), QColor(255, 210, 130, 150));
     }
     bokeh(p, c, {0, c.y(20), c.w, c.y(60)}, 24, {QColor(255, 220, 150), QColor(255, 240, 210)}, 4, 9);
@@ -393,11 +411,14 @@ void garden(QPainter& p, const Canvas& c) {
     clouds(p, c, 3, c.y(20), c.y(120));
     p.setPen(Qt::NoPen);
     const QColor hedge = c.variant == 2 ? QColor(0x2E, 0x4A, 0x3A) : QColor(0x3E, 0x72, 0x42);
-    for (int i = 0; i < 26; ++i) fillGlow(p, {c.w * i / 25.0, horizon + c.y(20)}, c.y(c.u(40, 60)), shade(hedge, c.u(-0.1, 0.1)));
+    for (int i = 0; i < 26; ++i)
+        fillGlow(p, {c.w * i / 25.0, horizon + c.y(20)}, c.y(c.u(40, 60)), shade(hedge, c.u(-0.1, 0.1)));
     p.fillRect(QRectF(0, horizon + c.y(20), c.w, c.h), hedge);
     const bool lavender = c.variant == 1;
-    const std::vector<QColor> blossoms = lavender ? std::vector<QColor>{QColor(0x9A, 0x7A, 0xD0), QColor(0xB8, 0x9A, 0xE0), QColor(0x7A, 0x5A, 0xB0)}
-                                                  : std::vector<QColor>{QColor(0xE8, 0x5A, 0x6A), QColor(0xF4, 0xA0, 0xB0), QColor(0xFF, 0xF0, 0xF0), QColor(0xF0, 0xC0, 0x40)};
+    const std::vector<QColor> blossoms =
+        lavender ? std::vector<QColor>{QColor(0x9A, 0x7A, 0xD0), QColor(0xB8, 0x9A, 0xE0), QColor(0x7A, 0x5A, 0xB0)}
+                 : std::vector<QColor>{QColor(0xE8, 0x5A, 0x6A), QColor(0xF4, 0xA0, 0xB0), QColor(0xFF, 0xF0, 0xF0),
+                                       QColor(0xF0, 0xC0, 0x40)};
     for (int k = 0; k < 420; ++k) {
         const double y = c.u(horizon, c.h);
         const double r = c.y(2 + 7 * (y - horizon) / (c.h - horizon));
@@ -439,8 +460,9 @@ void mountains(QPainter& p, const Canvas& c) {
             ridge.emplace_back(c.w * k / 8.0, base + peak + (layer == 0 ? 0 : c.y(40)));
         }
         ridge.emplace_back(c.w + 10, c.h + 10);
-        const QColor colour = c.variant == 1 ? mix(ranges[static_cast<std::size_t>(layer)], QColor(0xD8, 0x90, 0x7A), 0.3)
-                                             : ranges[static_cast<std::size_t>(layer)];
+        const QColor colour = c.variant == 1
+                                  ? mix(ranges[static_cast<std::size_t>(layer)], QColor(0xD8, 0x90, 0x7A), 0.3)
+                                  : ranges[static_cast<std::size_t>(layer)];
         p.setPen(Qt::NoPen);
         p.setBrush(colour);
         QPainterPath shape;
@@ -456,7 +478,8 @@ void mountains(QPainter& p, const Canvas& c) {
         }
     }
     ground(p, c, c.y(400), QColor(0x3E, 0x6A, 0x3A), QColor(0x6A, 0x8E, 0x4E));
-    for (int k = 0; k < 12; ++k) pine(p, {c.u(0, c.w), c.y(c.u(410, 470))}, c.y(c.u(70, 130)), QColor(0x24, 0x4A, 0x32));
+    for (int k = 0; k < 12; ++k)
+        pine(p, {c.u(0, c.w), c.y(c.u(410, 470))}, c.y(c.u(70, 130)), QColor(0x24, 0x4A, 0x32));
     tint(p, c);
 }
 
@@ -496,7 +519,8 @@ void autumnForest(QPainter& p, const Canvas& c) {
     g.setColorAt(0, c.variant == 1 ? QColor(0xF2, 0xC8, 0x8A) : QColor(0xE8, 0xD8, 0xB0));
     g.setColorAt(1, QColor(0xC8, 0x8A, 0x4A));
     p.fillRect(QRectF(0, 0, c.w, c.h), g);
-    const std::array<QColor, 4> leaves = {QColor(0xD8, 0x6A, 0x2A), QColor(0xE8, 0xA8, 0x3A), QColor(0xB8, 0x3A, 0x2A), QColor(0xC8, 0x8A, 0x2A)};
+    const std::array<QColor, 4> leaves = {QColor(0xD8, 0x6A, 0x2A), QColor(0xE8, 0xA8, 0x3A), QColor(0xB8, 0x3A, 0x2A),
+                                          QColor(0xC8, 0x8A, 0x2A)};
     p.setPen(Qt::NoPen);
     for (int k = 0; k < 9; ++k) {
         const double x = c.w * (k + c.u(-0.3, 0.3)) / 8.0;
@@ -526,11 +550,24 @@ void meadow(QPainter& p, const Canvas& c) {
     sunOrMoon(p, c, {c.w * 0.85, c.y(60)});
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x8A, 0xB8, 0x6A));
-    p.drawPath(smoothPath({{-10, horizon}, {c.w * 0.3, horizon - c.y(40)}, {c.w * 0.7, horizon - c.y(10)}, {c.w + 10, horizon - c.y(50)}, {c.w + 10, c.h}, {-10, c.h}}, true));
+    p.drawPath(smoothPath({{-10, horizon},
+                           {c.w * 0.3, horizon - c.y(40)},
+                           {c.w * 0.7, horizon - c.y(10)},
+                           {c.w + 10, horizon - c.y(50)},
+                           {c.w + 10, c.h},
+                           {-10, c.h}},
+                          true));
     p.setBrush(QColor(0x6A, 0xA4, 0x4E));
-    p.drawPath(smoothPath({{-10, horizon + c.y(40)}, {c.w * 0.4, horizon + c.y(10)}, {c.w + 10, horizon + c.y(50)}, {c.w + 10, c.h}, {-10, c.h}}, true));
-    const std::vector<QColor> flowers = c.variant == 1 ? std::vector<QColor>{QColor(0xF8, 0xD0, 0x38), QColor(0xF0, 0xA0, 0x30)}
-                                                       : std::vector<QColor>{QColor(255, 255, 255), QColor(0xF8, 0xD8, 0x48), QColor(0xE8, 0x6A, 0x8A), QColor(0x8A, 0x9A, 0xE8)};
+    p.drawPath(smoothPath({{-10, horizon + c.y(40)},
+                           {c.w * 0.4, horizon + c.y(10)},
+                           {c.w + 10, horizon + c.y(50)},
+                           {c.w + 10, c.h},
+                           {-10, c.h}},
+                          true));
+    const std::vector<QColor> flowers = c.variant == 1
+                                            ? std::vector<QColor>{QColor(0xF8, 0xD0, 0x38), QColor(0xF0, 0xA0, 0x30)}
+                                            : std::vector<QColor>{QColor(255, 255, 255), QColor(0xF8, 0xD8, 0x48),
+                                                                  QColor(0xE8, 0x6A, 0x8A), QColor(0x8A, 0x9A, 0xE8)};
     for (int k = 0; k < 500; ++k) {
         const double y = c.u(horizon, c.h);
         const double r = c.y(1.5 + 6 * (y - horizon) / (c.h - horizon));
@@ -545,8 +582,9 @@ void gallery(QPainter& p, const Canvas& c) {
     const QColor wall = walls[static_cast<std::size_t>(c.variant % 2)];
     p.fillRect(QRectF(0, 0, c.w, c.h), wall);
     // Frames with paintings of simple shapes.
-    const std::array<QRectF, 4> frames = {QRectF(c.w * 0.03, c.y(90), c.w * 0.24, c.y(150)), QRectF(c.w * 0.36, c.y(50), c.w * 0.3, c.y(120)),
-                                          QRectF(c.w * 0.74, c.y(100), c.w * 0.22, c.y(170)), QRectF(c.w * 0.05, c.y(290), c.w * 0.2, c.y(110))};
+    const std::array<QRectF, 4> frames = {
+        QRectF(c.w * 0.03, c.y(90), c.w * 0.24, c.y(150)), QRectF(c.w * 0.36, c.y(50), c.w * 0.3, c.y(120)),
+        QRectF(c.w * 0.74, c.y(100), c.w * 0.22, c.y(170)), QRectF(c.w * 0.05, c.y(290), c.w * 0.2, c.y(110))};
     for (std::size_t k = 0; k < frames.size(); ++k) {
         const QRectF f = frames[k];
         fillGlow(p, {f.center().x(), f.top()}, f.width() * 0.9, QColor(255, 240, 210, 80));
@@ -572,8 +610,8 @@ void gallery(QPainter& p, const Canvas& c) {
 
 using SceneFunction = void (*)(QPainter&, const Canvas&);
 // Indexed by Scene.
-constexpr std::array<SceneFunction, kSceneCount> kScenes = {park, seaside, library, nightCity, winterStreet, cafe,
-                                                            garden, mountains, lake, autumnForest, meadow, gallery};
+constexpr std::array<SceneFunction, kSceneCount> kScenes = {
+    park, seaside, library, nightCity, winterStreet, cafe, garden, mountains, lake, autumnForest, meadow, gallery};
 static_assert(kScenes.back() != nullptr, "a function for every scene");
 
 }  // namespace

@@ -98,37 +98,40 @@ void sparkle(QPainter& p, QPointF at, double size) {
 }  // namespace
 
 QImage paintStartPicture() {
-    return oversampled(QSize(kWidth, kHeight), kOversample, [](QPainter& p) {
-        wall(p);
-        // A gallery of three, the middle one a little larger.
-        framed(p, 4, QRectF(17, 30, 52, 60));
-        framed(p, 0, QRectF(84, 18, 60, 72));
-        framed(p, 1, QRectF(159, 30, 52, 60));
-        // A wooden shelf with the word tiles, on panelling.
-        QLinearGradient panel(0, 150, 0, kHeight);
-        panel.setColorAt(0, QColor(0x8A, 0x56, 0x30));
-        panel.setColorAt(1, QColor(0x5A, 0x34, 0x1A));
-        p.fillRect(QRectF(0, 150, kWidth, kHeight - 150), panel);
-        for (int x = 8; x < kWidth; x += 44) {
-            p.setPen(QPen(QColor(0x3A, 0x20, 0x0E, 140), 0.8));
-            p.setBrush(QColor(255, 220, 170, 18));
-            p.drawRoundedRect(QRectF(x, 156, 36, 15), 1.5, 1.5);
-        }
-        QLinearGradient shelf(0, 140, 0, 152);
-        shelf.setColorAt(0, QColor(0xD8, 0x9E, 0x62));
-        shelf.setColorAt(1, QColor(0x7A, 0x4A, 0x24));
-        p.setPen(Qt::NoPen);
-        p.fillRect(QRectF(0, 140, kWidth, 11), shelf);
-        p.fillRect(QRectF(0, 151, kWidth, 2), QColor(0, 0, 0, 90));
-        const std::array<const char*, 5> letters = {"И", "Г", "Р", "А", "?"};
-        const std::array<double, 5> angles = {-6, 4, -3, 5, -8};
-        for (std::size_t i = 0; i < letters.size(); ++i)
-            tile(p, QPointF(44 + 35.0 * i, 124 - (i % 2) * 3), angles[i], QString::fromUtf8(letters[i]), i == 4);
-        sparkle(p, QPointF(76, 22), 4);
-        sparkle(p, QPointF(153, 100), 3);
-        sparkle(p, QPointF(210, 112), 3.5);
-        sparkle(p, QPointF(14, 104), 2.5);
-    }).convertToFormat(QImage::Format_RGB32);
+    return oversampled(QSize(kWidth, kHeight), kOversample,
+                       [](QPainter& p) {
+                           wall(p);
+                           // A gallery of three, the middle one a little larger.
+                           framed(p, 4, QRectF(17, 30, 52, 60));
+                           framed(p, 0, QRectF(84, 18, 60, 72));
+                           framed(p, 1, QRectF(159, 30, 52, 60));
+                           // A wooden shelf with the word tiles, on panelling.
+                           QLinearGradient panel(0, 150, 0, kHeight);
+                           panel.setColorAt(0, QColor(0x8A, 0x56, 0x30));
+                           panel.setColorAt(1, QColor(0x5A, 0x34, 0x1A));
+                           p.fillRect(QRectF(0, 150, kWidth, kHeight - 150), panel);
+                           for (int x = 8; x < kWidth; x += 44) {
+                               p.setPen(QPen(QColor(0x3A, 0x20, 0x0E, 140), 0.8));
+                               p.setBrush(QColor(255, 220, 170, 18));
+                               p.drawRoundedRect(QRectF(x, 156, 36, 15), 1.5, 1.5);
+                           }
+                           QLinearGradient shelf(0, 140, 0, 152);
+                           shelf.setColorAt(0, QColor(0xD8, 0x9E, 0x62));
+                           shelf.setColorAt(1, QColor(0x7A, 0x4A, 0x24));
+                           p.setPen(Qt::NoPen);
+                           p.fillRect(QRectF(0, 140, kWidth, 11), shelf);
+                           p.fillRect(QRectF(0, 151, kWidth, 2), QColor(0, 0, 0, 90));
+                           const std::array<const char*, 5> letters = {"И", "Г", "Р", "А", "?"};
+                           const std::array<double, 5> angles = {-6, 4, -3, 5, -8};
+                           for (std::size_t i = 0; i < letters.size(); ++i)
+                               tile(p, QPointF(44 + 35.0 * i, 124 - (i % 2) * 3), angles[i],
+                                    QString::fromUtf8(letters[i]), i == 4);
+                           sparkle(p, QPointF(76, 22), 4);
+                           sparkle(p, QPointF(153, 100), 3);
+                           sparkle(p, QPointF(210, 112), 3.5);
+                           sparkle(p, QPointF(14, 104), 2.5);
+                       })
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace pelkora

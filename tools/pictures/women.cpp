@@ -15,8 +15,8 @@ constexpr QRgb kBlack = 0xFF221D1F, kBlueBlack = 0xFF1C1D2A, kDarkBrown = 0xFF3D
 constexpr QRgb kBrownEyes = 0xFF6A4226, kDarkEyes = 0xFF3E2818, kHazel = 0xFF7D6B36, kGreen = 0xFF4F8048,
                kBlue = 0xFF4A7DB0, kGrey = 0xFF6F808E, kAmber = 0xFFA06C2C, kTeal = 0xFF3D8282;
 // Lips.
-constexpr QRgb kRose = 0xFFC9707C, kCoral = 0xFFD8786A, kBerry = 0xFFA24A5E, kNude = 0xFFC28878,
-               kRed = 0xFFB9353F, kPlum = 0xFF8C3A50, kPink = 0xFFD8868F;
+constexpr QRgb kRose = 0xFFC9707C, kCoral = 0xFFD8786A, kBerry = 0xFFA24A5E, kNude = 0xFFC28878, kRed = 0xFFB9353F,
+               kPlum = 0xFF8C3A50, kPink = 0xFFD8868F;
 
 using H = HairStyle;
 using O = Outfit;

@@ -16,7 +16,20 @@ enum class Outfit { sweater, turtleneck, blouse, tshirt, coat, cardigan, dress, 
 inline constexpr std::size_t kOutfitCount = static_cast<std::size_t>(Outfit::shirt) + 1;
 enum class Accessory { none, glasses, beret, headband, flower, necklace, knitHat, scarf, hairClip };
 inline constexpr std::size_t kAccessoryCount = static_cast<std::size_t>(Accessory::hairClip) + 1;
-enum class Scene { park, seaside, library, nightCity, winterStreet, cafe, garden, mountains, lake, autumnForest, meadow, gallery };
+enum class Scene {
+    park,
+    seaside,
+    library,
+    nightCity,
+    winterStreet,
+    cafe,
+    garden,
+    mountains,
+    lake,
+    autumnForest,
+    meadow,
+    gallery
+};
 inline constexpr std::size_t kSceneCount = static_cast<std::size_t>(Scene::gallery) + 1;
 enum class Pose { clasped, book, cup, flowers };
 inline constexpr std::size_t kPoseCount = static_cast<std::size_t>(Pose::flowers) + 1;
@@ -28,13 +41,13 @@ struct Woman {
     double jaw;        // about 1: width at the jaw
     double chin;       // 0 pointed .. 1 round
     QRgb eyes;
-    double eyeSize;    // about 1
-    double eyeTilt;    // outer corners up when positive
+    double eyeSize;  // about 1
+    double eyeTilt;  // outer corners up when positive
     QRgb lips;
-    double smile;      // 0 calm .. 1 broad
+    double smile;  // 0 calm .. 1 broad
     HairStyle hair;
     QRgb hairColour;
-    double part;       // -1 left .. 1 right, 0 in the middle
+    double part;  // -1 left .. 1 right, 0 in the middle
     Outfit outfit;
     QRgb clothes;
     QRgb accent;
