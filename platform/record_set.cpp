@@ -15,8 +15,6 @@ namespace pelkora {
 
 namespace {
 
-std::string quoted(const std::filesystem::path& file) { return "«" + file.string() + "»"; }
-
 // A table or field name as it may stand in SQL: letters, digits and '_' only.
 bool isPlainName(std::string_view name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
@@ -100,13 +98,13 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file, std:
     // empty database and write into it; neither is ours to create or fill.
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) throw StoreError("Не найден файл базы данных " + quoted(file) + ".");
+    if (!std::filesystem::exists(status)) throw StoreError("Не найден файл базы данных " + QuotedPath(file) + ".");
     if (!std::filesystem::is_regular_file(status))
-        throw StoreError("База данных " + quoted(file) + " не является файлом.");
+        throw StoreError("База данных " + QuotedPath(file) + " не является файлом.");
     const auto size = std::filesystem::file_size(file, error);
-    if (error) throw StoreError("Не удалось узнать размер файла базы данных " + quoted(file) + ".");
+    if (error) throw StoreError("Не удалось узнать размер файла базы данных " + QuotedPath(file) + ".");
     if (size == 0)
-        throw StoreError("Файл базы данных " + quoted(file) + " пуст (0 байт) и не является базой данных игры.");
+        throw StoreError("Файл базы данных " + QuotedPath(file) + " пуст (0 байт) и не является базой данных игры.");
 
     auto connection = std::make_unique<Connection>();
     connection->file = file;
@@ -165,7 +163,7 @@ struct Recordset::State {
     bool hasCurrent() const { return !onDeleted && position >= 0 && position < size(); }
 
     [[noreturn]] void fail(const std::string& what) const {
-        throw StoreError("База данных " + quoted(database->file()) + ", таблица " + table + ": " + what + ".");
+        throw StoreError(DescribeTableFault(database->file(), table, what));
     }
 
     void requireCurrent(std::string_view doing) const {

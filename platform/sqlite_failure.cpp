@@ -46,19 +46,24 @@ const ResultText* find(const std::array<ResultText, N>& texts, int code) {
     return found == texts.end() ? nullptr : &*found;
 }
 
-std::string quoted(const std::filesystem::path& path) { return "«" + path.string() + "»"; }
-
 }  // namespace
+
+std::string QuotedPath(const std::filesystem::path& path) { return "«" + path.string() + "»"; }
+
+std::string DescribeTableFault(const std::filesystem::path& file, std::string_view table, std::string_view what) {
+    return "База данных " + QuotedPath(file) + ", таблица " + std::string(table) + ": " + std::string(what) + ".";
+}
 
 std::string DescribeSqliteFailure(int code, const std::filesystem::path& file, std::string_view doing) {
     const std::string what = std::string(doing) + ": ";
     if (const ResultText* folder = find(kFolderTexts, code)) {
         const auto path = std::filesystem::absolute(file).parent_path();
-        return "Папка " + quoted(path) + " базы данных " + quoted(file) + ": " + what + std::string(folder->text) + ".";
+        return "Папка " + QuotedPath(path) + " базы данных " + QuotedPath(file) + ": " + what +
+               std::string(folder->text) + ".";
     }
     const ResultText* known = find(kFileTexts, code & 0xFF);
     const std::string text = known ? std::string(known->text) : "ошибка базы данных, код " + std::to_string(code);
-    return "База данных " + quoted(file) + ": " + what + text + ".";
+    return "База данных " + QuotedPath(file) + ": " + what + text + ".";
 }
 
 }  // namespace pelkora

@@ -14,4 +14,10 @@ namespace pelkora {
 // folder. code may be a primary or an extended result code.
 std::string DescribeSqliteFailure(int code, const std::filesystem::path& file, std::string_view doing);
 
+// "База данных «file», таблица table: what is wrong." for a fault of one table.
+std::string DescribeTableFault(const std::filesystem::path& file, std::string_view table, std::string_view what);
+
+// A file or folder as every message names it: «path».
+std::string QuotedPath(const std::filesystem::path& path);
+
 }  // namespace pelkora

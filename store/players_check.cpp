@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/sqlite_failure.h"
 #include "store/game_database.h"
 
 namespace pelkora {
@@ -34,8 +35,7 @@ std::string FieldFault(const Recordset& players, int position) {
 void CheckPlayersTable(GameState& g) {
     Recordset& players = *g.playersRecordset;
     const auto refuse = [&](const std::string& what) {
-        throw StoreError("База данных «" + g.database->file().string() + "», таблица " + std::string(kPlayersTable) +
-                         ": " + what + ".");
+        throw StoreError(DescribeTableFault(g.database->file(), kPlayersTable, what));
     };
     const int rows = players.recordCount();
     if (rows != kPlayersRows) refuse("в ней должно быть три строки, а их " + std::to_string(rows));
