@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 #include "app/critical_message.h"
 #include "app/failure_handler.h"
+#include "app/platform_choice.h"
 #include "app/program.h"
 #include "app/threaded_music_player.h"
+#include "main_window/design_look.h"
 
 namespace pelkora {
 
@@ -16,7 +19,9 @@ int RunPelkora(int argc, char** argv, const RunParts& parts) {
     CriticalMessageBox messageBox;
     CriticalMessage& message = parts.message != nullptr ? *parts.message : messageBox;
     FailureHandler failure(message);
+    ChooseQtPlatform();
     PelkoraApplication app(argc, argv, failure);
+    QApplication::setWindowIcon(QIcon(design::programIcon()));
     // Qt's own texts (the buttons of the cancel question, the context menus of
     // the text boxes) in Russian, as every other text of the game.
     QTranslator qtTexts;

@@ -46,6 +46,9 @@ QLabel* makeLabel(QWidget* parent, const QRect& place, const QFont& font);
 // size is known only once the window is shown.
 void centreOnScreen(QWidget& window);
 
+// The program's icon, worn by every window of the program.
+inline QString programIcon() { return QStringLiteral(":/pelkora/icon.ico"); }
+
 // A UTF-8 text of the design.
 inline QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 

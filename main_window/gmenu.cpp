@@ -28,7 +28,7 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | 
 
 GMenu::GMenu(QWidget* parent) : QMainWindow(parent, kWindowFlags) {
     setWindowTitle(QStringLiteral("Pelkora"));
-    setWindowIcon(QIcon(QStringLiteral(":/pelkora/icon.ico")));
+    setWindowIcon(QIcon(design::programIcon()));
 
     // The client area: every control stands at a fixed place on it, so a
     // resize only shows more or less of its background.

@@ -72,7 +72,7 @@ OProg::OProg(OProgOwner& owner) : owner_(owner) {
     image1_->setFrameShadow(QFrame::Plain);
     image1_->setLineWidth(1);
     image1_->setScaledContents(true);
-    image1_->setPixmap(QPixmap(QStringLiteral(":/pelkora/icon.ico")));
+    image1_->setPixmap(QPixmap(design::programIcon()));
 
     versionLine_ = design::makeLabel(this, toPixels({120, 1080, 4305, 210}), arial(kLineFont));
     copyright_ = design::makeLabel(this, toPixels({135, 2055, 4305, 210}), arial(kCopyrightFont));

@@ -12,7 +12,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QIcon>
+#include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -146,6 +149,28 @@ TEST_F(RunTest, QtsOwnTextsAreRussianAsTheNameBoxsContextMenu) {
     // The shortcut after the tab ("Ctrl+Z") is a key's name, the same in every language.
     for (const QString& item : items)
         EXPECT_TRUE(IsRussian(item.section(QLatin1Char('\t'), 0, 0))) << item.toStdString();
+}
+
+// The pixels of an icon at a task bar's size, to compare two icons by.
+QImage IconPixels(const QIcon& icon) { return icon.pixmap(32, 32).toImage(); }
+
+TEST_F(RunTest, EveryWindowOfTheProgramWearsItsIcon) {
+    QImage programIcon, application, splash, box;
+    const int status = Run([&] {
+        programIcon = IconPixels(QIcon(QStringLiteral(":/pelkora/icon.ico")));
+        application = IconPixels(QApplication::windowIcon());
+        if (OProg* oprog = Loaded<OProg>()) splash = IconPixels(oprog->windowIcon());
+        // A message box has no icon of its own: it wears the application's.
+        QMessageBox question;
+        box = IconPixels(question.windowIcon());
+        GMenu* menu = HandOver();
+        if (menu != nullptr) menu->menuAction(MenuItem::exit)->trigger();
+    });
+    EXPECT_EQ(status, 0);
+    ASSERT_FALSE(programIcon.isNull());
+    EXPECT_EQ(application, programIcon);
+    EXPECT_EQ(splash, programIcon);
+    EXPECT_EQ(box, programIcon);
 }
 
 // Throws from the first window shown: the splash, while the program starts.

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,10 @@ TEST(OProg, LoadingFillsTheVersionAndCopyrightLinesAndStaysHidden) {
     EXPECT_EQ(version.toStdString(), VersionLine());
     EXPECT_EQ(window.copyrightLine()->text(), QString::fromUtf8(PELKORA_COPYRIGHT));
     EXPECT_FALSE(window.copyrightLine()->text().isEmpty());
+    // Russian, as every text the player reads; only the product's name is Latin.
+    QString copyright = window.copyrightLine()->text();
+    copyright.remove(QStringLiteral("Pelkora"));
+    EXPECT_FALSE(copyright.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << copyright.toStdString();
     EXPECT_EQ(window.title()->text(), QStringLiteral("PELKORA"));
     EXPECT_FALSE(window.loadingNote()->isVisibleTo(&window));
     EXPECT_TRUE(window.okButton()->isVisibleTo(&window));

@@ -1,0 +1,23 @@
+#include "app/platform_choice.h"
+
+#include <cstdlib>
+
+namespace pelkora {
+namespace {
+
+bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+
+}  // namespace
+
+std::optional<std::string> PlatformToAskFor(const char* userChoice, const char* display) {
+    // Qt itself treats an empty QT_QPA_PLATFORM as unset.
+    if (IsSet(userChoice) || !IsSet(display)) return std::nullopt;
+    return "xcb";
+}
+
+void ChooseQtPlatform() {
+    const auto platform = PlatformToAskFor(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
+    if (platform) setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
+}
+
+}  // namespace pelkora

@@ -1,0 +1,20 @@
+// Which of Qt's platforms the program asks for.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace pelkora {
+
+// The game places its own windows (the picture at the screen's corner, the
+// splash and the main window centred), which only X lets a program do. So on
+// a desktop that also runs an X server (a Wayland session's XWayland sets
+// DISPLAY) it runs there, unless the user has chosen a platform. Takes the
+// values of QT_QPA_PLATFORM and DISPLAY (null when unset); gives the platform
+// to set, or nothing to leave Qt's own choice.
+std::optional<std::string> PlatformToAskFor(const char* userChoice, const char* display);
+
+// Sets QT_QPA_PLATFORM for the application object about to be made.
+void ChooseQtPlatform();
+
+}  // namespace pelkora
