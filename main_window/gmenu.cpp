@@ -11,6 +11,7 @@
 #include "main_window/design_geometry.h"
 #include "main_window/design_look.h"
 #include "main_window/help_box.h"
+#include "main_window/input_blocker.h"
 #include "main_window/letter_cell.h"
 #include "main_window/name_box.h"
 #include "main_window/portrait_image.h"
@@ -113,5 +114,7 @@ QMenu* GMenu::subMenu(QAnyStringView name) {
 }
 
 bool GMenu::isPanelVisible(Panel p) const { return !frame(p)->isHidden(); }
+
+bool GMenu::takesInput() const { return !inputBlocker_; }
 
 }  // namespace pelkora

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@ class QPushButton;
 namespace pelkora {
 
 class HelpBox;
+class InputBlocker;
 class LetterCell;
 class NameBox;
 class PortraitImage;
@@ -78,6 +80,7 @@ public:
     QAction* menuAction(MenuItem item);
     QMenu* subMenu(QAnyStringView name);  // "rezim", "skill", "temas", "audio"
     bool isPanelVisible(Panel p) const;   // the panel's own visibility, also while the window is hidden
+    bool takesInput() const;              // false from SetWindowEnabled(false) until SetWindowEnabled(true)
 
 signals:
     // Only the player's input on enabled controls.
@@ -126,6 +129,9 @@ private:
     QLabel* nameScore_ = nullptr;
     NameBox* nameBox_ = nullptr;
     HelpBox* helpBox_ = nullptr;
+    // Held while the window is disabled: disabling the widgets themselves
+    // would draw the whole window greyed.
+    std::unique_ptr<InputBlocker> inputBlocker_;
 };
 
 }  // namespace pelkora

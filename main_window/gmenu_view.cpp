@@ -6,6 +6,7 @@
 #include "main_window/design_look.h"
 #include "main_window/gmenu.h"
 #include "main_window/help_box.h"
+#include "main_window/input_blocker.h"
 #include "main_window/letter_cell.h"
 #include "main_window/name_box.h"
 #include "main_window/portrait_image.h"
@@ -78,7 +79,12 @@ void GMenu::SetWindowMinimised(bool minimised) {
                              : (windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)));
 }
 
-void GMenu::SetWindowEnabled(bool enabled) { setEnabled(enabled); }
+void GMenu::SetWindowEnabled(bool enabled) {
+    if (enabled)
+        inputBlocker_.reset();
+    else if (!inputBlocker_)
+        inputBlocker_ = std::make_unique<InputBlocker>(*this);
+}
 
 void GMenu::AppendHelpText(std::string_view text) { helpBox_->insertText(text); }
 

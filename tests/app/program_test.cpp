@@ -245,7 +245,7 @@ TEST_F(ProgramTest, TheAboutBoxOpenAlreadyIsOnlyRaisedAndTheMainWindowStaysUsabl
 
     EXPECT_EQ(program->oprog(), box);
     EXPECT_EQ(box->versionLine()->text(), QStringLiteral("kept"));  // its load did not run again
-    EXPECT_TRUE(program->gmenu()->isEnabled());
+    EXPECT_TRUE(program->gmenu()->takesInput());
     Choose(MenuItem::vyzspr);  // the help panel opens meanwhile
     EXPECT_TRUE(program->gmenu()->isPanelVisible(Panel::Frame5));
 }
@@ -326,7 +326,7 @@ TEST_F(LevelPictureTest, TheLevelsPictureIsShownAtTheCornerWithTheMainWindowMini
               QRect(QGuiApplication::primaryScreen()->geometry().topLeft(), PictureSize(narrow)));
     EXPECT_EQ(program->state().stage, LevelDone);
     EXPECT_TRUE(program->gmenu()->isMinimized());
-    EXPECT_FALSE(program->gmenu()->isEnabled());
+    EXPECT_FALSE(program->gmenu()->takesInput());
 }
 
 TEST_F(LevelPictureTest, AClickOnThePictureGivesTheMainWindowBackAndKeepsThePictureWindowLoaded) {
@@ -338,7 +338,7 @@ TEST_F(LevelPictureTest, AClickOnThePictureGivesTheMainWindowBackAndKeepsThePict
     EXPECT_FALSE(pictures->isVisible());
     EXPECT_EQ(program->girls(), pictures);
     EXPECT_FALSE(program->gmenu()->isMinimized());
-    EXPECT_TRUE(program->gmenu()->isEnabled());
+    EXPECT_TRUE(program->gmenu()->takesInput());
     EXPECT_TRUE(program->gmenu()->isVisible());
     EXPECT_TRUE(program->gmenu()->commandButton(1)->isEnabled());  // continue leads back to the gallery
 }
@@ -350,7 +350,7 @@ TEST_F(LevelPictureTest, ThePictureWindowClosedByTheWindowSystemGivesTheMainWind
 
     EXPECT_FALSE(program->girls()->isVisible());
     EXPECT_FALSE(program->gmenu()->isMinimized());
-    EXPECT_TRUE(program->gmenu()->isEnabled());
+    EXPECT_TRUE(program->gmenu()->takesInput());
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(GMenuTest, ADisabledWindowTakesNoShortcut) {
     showActive();
     QSignalSpy spy(&window, &GMenu::menuCommand);
     window.SetWindowEnabled(false);
-    EXPECT_FALSE(window.isEnabled());
+    EXPECT_FALSE(window.takesInput());
     QTest::keyClick(&window, Qt::Key_F2);
     EXPECT_EQ(spy.count(), 0);
     window.SetWindowEnabled(true);

@@ -314,9 +314,9 @@ TEST_F(GMenuTest, WindowMinimisesAndComesBack) {
     EXPECT_FALSE(window.isMinimized());
     EXPECT_FALSE(window.isMaximized());
     window.SetWindowEnabled(false);
-    EXPECT_FALSE(window.letterKey(0)->isEnabled() || window.menuBar()->isEnabled());
+    EXPECT_FALSE(window.takesInput());
     window.SetWindowEnabled(true);
-    EXPECT_TRUE(window.menuBar()->isEnabled());
+    EXPECT_TRUE(window.takesInput());
 }
 
 }  // namespace

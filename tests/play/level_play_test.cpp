@@ -102,7 +102,7 @@ TEST_F(LevelPlayTest, AWholeLevelFromThePortraitBackToTheGallery) {
     EXPECT_EQ(g.stage, LevelDone);
     EXPECT_TRUE(pictures.isVisible());
     EXPECT_GT(pictures.picture(1)->width(), 0);
-    EXPECT_FALSE(menu.isEnabled());
+    EXPECT_FALSE(menu.takesInput());
     EXPECT_TRUE(menu.windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(AllKeysEnabled(false));
     EXPECT_TRUE(Shown(Panel::Frame1));
@@ -112,7 +112,7 @@ TEST_F(LevelPlayTest, AWholeLevelFromThePortraitBackToTheGallery) {
 
     ClickPicture(1);
     EXPECT_FALSE(pictures.isVisible());
-    EXPECT_TRUE(menu.isEnabled());
+    EXPECT_TRUE(menu.takesInput());
     EXPECT_FALSE(menu.windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(menu.commandButton(0)->isEnabled());
     EXPECT_TRUE(menu.commandButton(1)->isEnabled());

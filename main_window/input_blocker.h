@@ -1,0 +1,32 @@
+// Keeps the player's input from a window while it goes on being drawn just as
+// before: the mouse, the keyboard, shortcuts, context menus and drops, for the
+// window, its children, its popup menus and its actions. A disabled widget
+// takes no input either, but the style draws it greyed.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace pelkora {
+
+class InputBlocker : public QObject {
+public:
+    // Blocks from now on, and closes a menu of the window left open.
+    explicit InputBlocker(QWidget& window);
+    // Gives the input back.
+    ~InputBlocker() override;
+
+    InputBlocker(const InputBlocker&) = delete;
+    InputBlocker& operator=(const InputBlocker&) = delete;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    bool belongsToWindow(QObject* receiver) const;
+
+    QWidget& window_;
+};
+
+}  // namespace pelkora
