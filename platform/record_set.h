@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,8 +70,11 @@ public:
     Recordset& operator=(const Recordset&) = delete;
 
     int recordCount() const;
-    // The table's field names in their column order.
+    // The table's field names (UTF-8, as SQLite keeps them) in their column order.
     const std::vector<std::string>& fieldNames() const;
+    // The 0-based position of the field of that name (UTF-8), in any case of
+    // the letters A to Z, as every lookup by name finds it; nothing when none.
+    std::optional<int> fieldPosition(std::string_view name) const;
     // True while a record is current.
     bool hasCurrent() const;
 

@@ -115,7 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
             "FieldsOutOfOrder",
             "DROP TABLE Players; CREATE TABLE Players (Krutoy TEXT, Intelektual TEXT, Student TEXT, daun TEXT, "
             "IntelektualBon INTEGER, KrutoyBon INTEGER, StudentBon INTEGER, DaunBon INTEGER);",
-            nullptr, "не на своём месте"}),
+            nullptr, "не на своём месте"},
+        UnusableFile{"WorkingTableWithoutName", "ALTER TABLE WorkCity RENAME COLUMN Name TO Word;", nullptr,
+                     "таблица WorkCity: нет поля Name."},
+        UnusableFile{"PlayersFieldBeforeTheEight",
+                     "DROP TABLE Players; CREATE TABLE Players (\"Дата\" TEXT, Intelektual TEXT, Krutoy TEXT, "
+                     "Student TEXT, daun TEXT, IntelektualBon INTEGER, KrutoyBon INTEGER, StudentBon INTEGER, "
+                     "DaunBon INTEGER);",
+                     nullptr, "таблица Players: поле Intelektual стоит не на своём месте (1-м)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, ARefillWhileAnotherCopyWritesWaitsThenFailsWithoutDamage) {

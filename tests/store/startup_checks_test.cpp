@@ -20,12 +20,6 @@ const std::string kChangedDatabase = std::string(
     "Файл pelbase.mdb был подвержен недопустимым изменениям без ведома программы Pelkora.\r\n"
     "Корректная работы программы не гарантируется. Рекомендуется переустановить программу."_cp);
 
-class RecordingMessages : public StartupMessages {
-public:
-    void ShowStartupFailure(std::string_view text) override { shown.emplace_back(text); }
-    std::vector<std::string> shown;
-};
-
 // Counts the opens of main database files by every SQLite connection of this
 // process, by standing in front of the default file layer while it lives.
 class DatabaseOpenCounter {
