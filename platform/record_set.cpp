@@ -48,11 +48,14 @@ constexpr std::array<std::string_view, 3> kRowidNames{"rowid", "_rowid_", "oid"}
 
 struct Database::Connection {
     std::filesystem::path file;
+    // Where SQLite makes the journal: beside the file it really opened, at
+    // the end of any symbolic link.
+    std::filesystem::path folder;
     sqlite::ConnectionHandle db;  // declared before the statements, so closed after them
     std::unordered_map<std::string, sqlite::StatementHandle> statements;
 
     [[noreturn]] void fail(int code, std::string_view doing) const {
-        throw StoreError(DescribeSqliteFailure(code, file, doing));
+        throw StoreError(DescribeSqliteFailure(code, file, folder, doing));
     }
 
     // A prepared statement for a fixed text, made once per connection.
@@ -121,19 +124,23 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file, std:
 
     auto connection = std::make_unique<Connection>();
     connection->file = file;
+    connection->folder = std::filesystem::absolute(file).parent_path();
     sqlite3* raw = nullptr;
     // Extended result codes tell a fault of the folder from one of the file.
     const int code = sqlite3_open_v2(file.c_str(), &raw,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
     connection->db.reset(raw);
     if (code != SQLITE_OK) connection->fail(code, "не удалось открыть");
+    // SQLite follows every symbolic link to the file and names it so; its
+    // journal goes beside that file, not beside the link.
+    if (const char* opened = sqlite3_db_filename(raw, "main"); opened != nullptr && *opened != '\0')
+        connection->folder = std::filesystem::path(opened).parent_path();
     // SQLite quietly falls back to read-only on a file it may not write, and
     // the journal it makes beside the file at every write needs the folder:
     // either would otherwise show only at the game's first write.
     constexpr std::string_view forWriting = "не удалось открыть для записи";
     if (sqlite3_db_readonly(raw, "main") != 0) connection->fail(SQLITE_READONLY, forWriting);
-    const auto folder = std::filesystem::absolute(file).parent_path();
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) connection->fail(SQLITE_READONLY_DIRECTORY, forWriting);
+    if (::access(connection->folder.c_str(), W_OK | X_OK) != 0) connection->fail(SQLITE_READONLY_DIRECTORY, forWriting);
     const int busy = sqlite3_busy_timeout(raw, static_cast<int>(busyWait.count()));
     if (busy != SQLITE_OK) connection->fail(busy, "не удалось открыть");
     // The header is read only at the first statement: read it now, so that a

@@ -25,7 +25,8 @@ inline constexpr std::chrono::milliseconds kBusyWait{3000};
 // An open database file. Opened read-write and never created; throws
 // StoreError naming the file when it is missing, empty, not a database,
 // locked past a few seconds or not writable, or naming its folder when the
-// folder cannot take the journal that every write makes beside the file.
+// folder cannot take the journal that every write makes beside the file (for
+// a symbolic link, beside the file it leads to).
 class Database : public std::enable_shared_from_this<Database> {
 public:
     static std::shared_ptr<Database> open(const std::filesystem::path& file,
