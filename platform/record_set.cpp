@@ -1,6 +1,7 @@
 #include "platform/record_set.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <unordered_map>
@@ -15,14 +16,23 @@ namespace pelkora {
 
 namespace {
 
-// A table or field name as it may stand in SQL: letters, digits and '_' only.
+// A table name the game may open: letters, digits and '_' only.
 bool isPlainName(std::string_view name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     });
 }
 
-std::string sqlName(std::string_view name) { return "\"" + std::string(name) + "\""; }
+// An identifier as SQL takes it, whatever it holds: in double quotes, each
+// double quote in it doubled.
+std::string sqlName(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char c : name) {
+        quoted += c;
+        if (c == '"') quoted += c;
+    }
+    return quoted + "\"";
+}
 
 bool sameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -31,15 +41,21 @@ bool sameName(std::string_view a, std::string_view b) {
            });
 }
 
+// The names SQLite knows a record's number by; a field of the same name hides one.
+constexpr std::array<std::string_view, 3> kRowidNames{"rowid", "_rowid_", "oid"};
+
 }  // namespace
 
 struct Database::Connection {
     std::filesystem::path file;
+    // Where SQLite makes the journal: beside the file it really opened, at
+    // the end of any symbolic link.
+    std::filesystem::path folder;
     sqlite::ConnectionHandle db;  // declared before the statements, so closed after them
     std::unordered_map<std::string, sqlite::StatementHandle> statements;
 
     [[noreturn]] void fail(int code, std::string_view doing) const {
-        throw StoreError(DescribeSqliteFailure(code, file, doing));
+        throw StoreError(DescribeSqliteFailure(code, file, folder, doing));
     }
 
     // A prepared statement for a fixed text, made once per connection.
@@ -108,19 +124,23 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file, std:
 
     auto connection = std::make_unique<Connection>();
     connection->file = file;
+    connection->folder = std::filesystem::absolute(file).parent_path();
     sqlite3* raw = nullptr;
     // Extended result codes tell a fault of the folder from one of the file.
     const int code = sqlite3_open_v2(file.c_str(), &raw,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
     connection->db.reset(raw);
     if (code != SQLITE_OK) connection->fail(code, "не удалось открыть");
+    // SQLite follows every symbolic link to the file and names it so; its
+    // journal goes beside that file, not beside the link.
+    if (const char* opened = sqlite3_db_filename(raw, "main"); opened != nullptr && *opened != '\0')
+        connection->folder = std::filesystem::path(opened).parent_path();
     // SQLite quietly falls back to read-only on a file it may not write, and
     // the journal it makes beside the file at every write needs the folder:
     // either would otherwise show only at the game's first write.
     constexpr std::string_view forWriting = "не удалось открыть для записи";
     if (sqlite3_db_readonly(raw, "main") != 0) connection->fail(SQLITE_READONLY, forWriting);
-    const auto folder = std::filesystem::absolute(file).parent_path();
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) connection->fail(SQLITE_READONLY_DIRECTORY, forWriting);
+    if (::access(connection->folder.c_str(), W_OK | X_OK) != 0) connection->fail(SQLITE_READONLY_DIRECTORY, forWriting);
     const int busy = sqlite3_busy_timeout(raw, static_cast<int>(busyWait.count()));
     if (busy != SQLITE_OK) connection->fail(busy, "не удалось открыть");
     // The header is read only at the first statement: read it now, so that a
@@ -150,6 +170,7 @@ struct Recordset::State {
     std::string table;
     std::vector<std::string> columns;
     std::vector<std::int64_t> rowids;  // the records in the order they were added
+    std::string rowidName;             // the record number's name in SQL, one no field hides
     std::string selectSql;
     // Index of the current record; -1 before the first, size() after the last.
     std::ptrdiff_t position = 0;
@@ -170,9 +191,14 @@ struct Recordset::State {
         if (!hasCurrent()) fail(std::string(doing) + ": нет текущей записи");
     }
 
-    int columnIndex(std::string_view name) const {
+    std::optional<int> findColumn(std::string_view name) const {
         for (std::size_t i = 0; i < columns.size(); ++i)
             if (sameName(columns[i], name)) return static_cast<int>(i);
+        return std::nullopt;
+    }
+
+    int columnIndex(std::string_view name) const {
+        if (const auto column = findColumn(name)) return *column;
         fail("нет поля " + std::string(name));
     }
 
@@ -251,18 +277,19 @@ struct Recordset::State {
         for (std::size_t i = 0; i < columns.size(); ++i)
             if (changes[i]) assignments += (assignments.empty() ? "" : ",") + sqlName(columns[i]) + "=?";
         if (assignments.empty()) return;
-        write("UPDATE " + sqlName(table) + " SET " + assignments + " WHERE rowid=?", rowids[position]);
+        write("UPDATE " + sqlName(table) + " SET " + assignments + " WHERE " + rowidName + "=?", rowids[position]);
         if (sqlite3_changes(connection().db.get()) != 1) fail("запись удалена другой программой");
     }
 
     // Runs an INSERT or UPDATE with the set fields bound in column order, then the rowid when one is given.
-    void write(const std::string& sql, std::optional<std::int64_t> rowid) {
+    void write(const std::string& sql, std::optional<std::int64_t> record) {
         const std::string doing = "не удалось сохранить запись";
         const sqlite::StatementUse use(connection().prepare(sql, doing));
         int index = 1;
         for (const auto& value : changes)
             if (value) connection().bind(use, index++, *value, doing);
-        if (rowid && sqlite3_bind_int64(use.get(), index, *rowid) != SQLITE_OK) connection().fail(SQLITE_ERROR, doing);
+        if (record && sqlite3_bind_int64(use.get(), index, *record) != SQLITE_OK)
+            connection().fail(SQLITE_ERROR, doing);
         while (connection().step(use, doing)) {}
     }
 };
@@ -286,15 +313,18 @@ std::unique_ptr<Recordset> Database::openRecordset(std::string_view table) {
         while (c.step(use, doing))
             state->columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(use.get(), 0)));
     }
-    for (const auto& column : state->columns)
-        if (!isPlainName(column)) state->fail("недопустимое имя поля " + column);
+    const auto unhidden = std::find_if(kRowidNames.begin(), kRowidNames.end(),
+                                       [&](std::string_view name) { return !state->findColumn(name); });
+    if (unhidden == kRowidNames.end()) state->fail("поля rowid, _rowid_ и oid закрывают номера записей");
+    state->rowidName = std::string(*unhidden);
+    const std::string& r = state->rowidName;
     {
-        const sqlite::StatementUse use(c.prepare("SELECT rowid FROM " + sqlName(table) + " ORDER BY rowid", doing));
+        const sqlite::StatementUse use(c.prepare("SELECT " + r + " FROM " + sqlName(table) + " ORDER BY " + r, doing));
         while (c.step(use, doing)) state->rowids.push_back(sqlite3_column_int64(use.get(), 0));
     }
     std::string names;
     for (const auto& column : state->columns) names += (names.empty() ? "" : ",") + sqlName(column);
-    state->selectSql = "SELECT " + names + " FROM " + sqlName(table) + " WHERE rowid=?1";
+    state->selectSql = "SELECT " + names + " FROM " + sqlName(table) + " WHERE " + r + "=?1";
     state->changes.resize(state->columns.size());
     return std::unique_ptr<Recordset>(new Recordset(std::move(state)));
 }
@@ -304,6 +334,7 @@ Recordset::~Recordset() = default;
 
 int Recordset::recordCount() const { return static_cast<int>(state_->rowids.size()); }
 const std::vector<std::string>& Recordset::fieldNames() const { return state_->columns; }
+std::optional<int> Recordset::fieldPosition(std::string_view name) const { return state_->findColumn(name); }
 bool Recordset::hasCurrent() const { return state_->hasCurrent(); }
 
 void Recordset::moveFirst() {
@@ -383,7 +414,7 @@ void Recordset::deleteCurrent() {
     const std::string doing = "не удалось удалить запись";
     {
         const sqlite::StatementUse use(
-            s.connection().prepare("DELETE FROM " + sqlName(s.table) + " WHERE rowid=?1", doing));
+            s.connection().prepare("DELETE FROM " + sqlName(s.table) + " WHERE " + s.rowidName + "=?1", doing));
         if (sqlite3_bind_int64(use.get(), 1, s.rowids[s.position]) != SQLITE_OK)
             s.connection().fail(SQLITE_ERROR, doing);
         while (s.connection().step(use, doing)) {}

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,8 @@ inline constexpr std::chrono::milliseconds kBusyWait{3000};
 // An open database file. Opened read-write and never created; throws
 // StoreError naming the file when it is missing, empty, not a database,
 // locked past a few seconds or not writable, or naming its folder when the
-// folder cannot take the journal that every write makes beside the file.
+// folder cannot take the journal that every write makes beside the file (for
+// a symbolic link, beside the file it leads to).
 class Database : public std::enable_shared_from_this<Database> {
 public:
     static std::shared_ptr<Database> open(const std::filesystem::path& file,
@@ -69,8 +71,11 @@ public:
     Recordset& operator=(const Recordset&) = delete;
 
     int recordCount() const;
-    // The table's field names in their column order.
+    // The table's field names (UTF-8, as SQLite keeps them) in their column order.
     const std::vector<std::string>& fieldNames() const;
+    // The 0-based position of the field of that name (UTF-8), in any case of
+    // the letters A to Z, as every lookup by name finds it; nothing when none.
+    std::optional<int> fieldPosition(std::string_view name) const;
     // True while a record is current.
     bool hasCurrent() const;
 

@@ -54,13 +54,12 @@ std::string DescribeTableFault(const std::filesystem::path& file, std::string_vi
     return "База данных " + QuotedPath(file) + ", таблица " + std::string(table) + ": " + std::string(what) + ".";
 }
 
-std::string DescribeSqliteFailure(int code, const std::filesystem::path& file, std::string_view doing) {
+std::string DescribeSqliteFailure(int code, const std::filesystem::path& file, const std::filesystem::path& folder,
+                                  std::string_view doing) {
     const std::string what = std::string(doing) + ": ";
-    if (const ResultText* folder = find(kFolderTexts, code)) {
-        const auto path = std::filesystem::absolute(file).parent_path();
-        return "Папка " + QuotedPath(path) + " базы данных " + QuotedPath(file) + ": " + what +
-               std::string(folder->text) + ".";
-    }
+    if (const ResultText* folderText = find(kFolderTexts, code))
+        return "Папка " + QuotedPath(folder) + " базы данных " + QuotedPath(file) + ": " + what +
+               std::string(folderText->text) + ".";
     const ResultText* known = find(kFileTexts, code & 0xFF);
     const std::string text = known ? std::string(known->text) : "ошибка базы данных, код " + std::to_string(code);
     return "База данных " + QuotedPath(file) + ": " + what + text + ".";

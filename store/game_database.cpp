@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/settings_tables.h"
+#include "platform/sqlite_failure.h"
 #include "store/program_files.h"
 
 namespace pelkora {
@@ -17,16 +18,25 @@ void requireThemeTable(const std::string& table, std::string_view what) {
     if (!known) throw StoreError("Неизвестная " + std::string(what) + " таблица «" + table + "».");
 }
 
-void requireField(const Recordset& recordset, std::string_view table, std::string_view field, std::size_t position,
-                  const std::filesystem::path& file) {
-    const auto& names = recordset.fieldNames();
-    if (position < names.size() && names[position] == field) return;
-    const bool elsewhere = std::find(names.begin(), names.end(), field) != names.end();
-    throw StoreError(
-        "База данных «" + file.string() + "», таблица " + std::string(table) + ": " +
-        (elsewhere ? "поле " + std::string(field) + " стоит не на своём месте (" + std::to_string(position + 1) + "-м)"
-                   : "нет поля " + std::string(field)) +
-        ".");
+// A word or working table: the game reads and writes its Name alone,
+// wherever it stands; other fields may be anything.
+void requireWordField(const Recordset& recordset, std::string_view table, const std::filesystem::path& file) {
+    if (!recordset.fieldPosition(kWordField))
+        throw StoreError(DescribeTableFault(file, table, "нет поля " + std::string(kWordField)));
+}
+
+// Players: a row is read and written by position as well as by name, so the
+// eight fields stand first, in their order; any further ones follow them.
+void requirePlayersFields(const Recordset& recordset, const std::filesystem::path& file) {
+    for (std::size_t i = 0; i < kPlayersFields.size(); ++i) {
+        const std::string field(kPlayersFields[i]);
+        const auto position = recordset.fieldPosition(field);
+        if (position == static_cast<int>(i)) continue;
+        throw StoreError(
+            DescribeTableFault(file, kPlayersTable,
+                               position ? "поле " + field + " стоит не на своём месте (" + std::to_string(i + 1) + "-м)"
+                                        : "нет поля " + field));
+    }
 }
 
 }  // namespace
@@ -39,12 +49,11 @@ void OpenGameDatabase(GameState& g) {
         g.database = Database::open(PathInCurrentFolder(kDatabaseName));
         const auto& file = g.database->file();
         g.wordRecordset = g.database->openRecordset(g.wordTable);
-        requireField(*g.wordRecordset, g.wordTable, kWordField, 0, file);
+        requireWordField(*g.wordRecordset, g.wordTable, file);
         g.workRecordset = g.database->openRecordset(g.workTable);
-        requireField(*g.workRecordset, g.workTable, kWordField, 0, file);
+        requireWordField(*g.workRecordset, g.workTable, file);
         g.playersRecordset = g.database->openRecordset(kPlayersTable);
-        for (std::size_t i = 0; i < kPlayersFields.size(); ++i)
-            requireField(*g.playersRecordset, kPlayersTable, kPlayersFields[i], i, file);
+        requirePlayersFields(*g.playersRecordset, file);
     } catch (...) {
         CloseGameDatabase(g);  // no half-open database is left behind
         throw;

@@ -13,11 +13,12 @@ namespace pelkora {
 
 inline constexpr std::string_view kDatabaseName = "pelbase.mdb";
 inline constexpr std::string_view kPlayersTable = "Players";
-// The one field of every word and working table.
+// The one field of a word or working table that the game reads and writes.
 inline constexpr std::string_view kWordField = "Name";
 
 // The fields of a Players row, in their fixed order: the name fields, then
-// the score fields in the same order of difficulties.
+// the score fields in the same order of difficulties. They stand first in the
+// table, whatever the case of their letters; further fields may follow.
 inline constexpr std::array<std::string_view, 8> kPlayersFields{"Intelektual",    "Krutoy",    "Student",    "daun",
                                                                 "IntelektualBon", "KrutoyBon", "StudentBon", "DaunBon"};
 // A score field stands this many places after its name field.
@@ -30,7 +31,8 @@ inline constexpr std::size_t kPlayersNameLength = 20;
 
 // Opens pelbase.mdb in the current folder with the tables named by
 // wordTable, workTable and Players; any database still open is dropped
-// first. Throws StoreError naming the file and what is wrong.
+// first. Throws StoreError naming the file and what is wrong, such as a
+// table without its fields.
 void OpenGameDatabase(GameState& g);
 
 // Closes the database and its three tables.

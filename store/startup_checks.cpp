@@ -6,6 +6,7 @@
 #include "game/settings_tables.h"
 #include "platform/cp1251.h"
 #include "store/game_database.h"
+#include "store/players_check.h"
 #include "store/program_files.h"
 
 namespace pelkora {
@@ -25,6 +26,18 @@ constexpr std::string_view kChangedDatabase =
 
 static_assert(kExpectedWordCounts.size() == kThemes.size(), "one word count for each theme");
 
+// The best-players table as its readers check it, so that a damaged one is
+// refused now and not after the game that it would end.
+void CheckPlayersTable(GameState& g) {
+    try {
+        OpenCheckedPlayers(g);
+    } catch (const StoreError&) {
+        g.startupFailed = true;
+        throw;
+    }
+    CloseGameDatabase(g);
+}
+
 }  // namespace
 
 void CheckRequiredFiles(GameState& g, StartupMessages& messages) {
@@ -36,6 +49,7 @@ void CheckRequiredFiles(GameState& g, StartupMessages& messages) {
         return;
     }
     CheckWordTables(g, messages);
+    if (!g.startupFailed) CheckPlayersTable(g);
 }
 
 void CheckWordTables(GameState& g, StartupMessages& messages) {

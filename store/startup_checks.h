@@ -1,5 +1,6 @@
 // The checks made before the main window is shown: the game's files are in
-// the current folder and the word tables hold their delivered counts.
+// the current folder, the word tables hold their delivered counts and the
+// best-players table is fit for its readers.
 #pragma once
 
 #include <string_view>
@@ -16,6 +17,10 @@ public:
     virtual void ShowStartupFailure(std::string_view text) = 0;
 };
 
+// Tests the required files, then, when none is missing, the word tables and,
+// when they hold their counts, Players. A Players table its readers would
+// refuse sets startupFailed and throws their StoreError, which names the
+// file, the table and what is wrong; the file is only read.
 void CheckRequiredFiles(GameState& g, StartupMessages& messages);
 void CheckWordTables(GameState& g, StartupMessages& messages);
 

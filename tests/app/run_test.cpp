@@ -124,6 +124,45 @@ TEST_F(RunTest, AFailureInsideAnEventIsReportedOnceAndEndsTheRunWithStatusOne) {
     EXPECT_TRUE(message.texts[0].contains(QStringLiteral("pelbase.mdb"))) << message.texts[0].toStdString();
 }
 
+// Counts the windows shown while it is installed.
+class ShownWindows : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->isWidgetType()) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+TEST_F(RunTest, ADamagedBestPlayersTableIsRefusedBeforeTheSplashAndLeftAsItWas) {
+    folder.changeDatabase("INSERT INTO Players DEFAULT VALUES;");
+    const auto file = folder.file("pelbase.mdb");
+    const std::string before = GameFolder::bytesOf(file);
+    ShownWindows shown;
+    RunParts parts;
+    parts.message = &message;
+    parts.player = &player;
+    parts.beforeStart = [&shown](QApplication& app) {
+        app.installEventFilter(&shown);
+        // Should the game start after all, it leaves again at once.
+        QTimer::singleShot(0, [] {
+            if (GMenu* menu = HandOver()) menu->menuAction(MenuItem::exit)->trigger();
+        });
+    };
+    char name[] = "Pelkora";
+    char* argv[] = {name, nullptr};
+
+    EXPECT_NE(RunPelkora(1, argv, parts), 0);
+
+    ASSERT_EQ(message.texts.size(), 1u);
+    EXPECT_EQ(message.texts[0],
+              QString::fromStdString("База данных «" + (std::filesystem::current_path() / "pelbase.mdb").string() +
+                                     "», таблица Players: в ней должно быть три строки, а их 4."));
+    EXPECT_EQ(shown.count, 0);
+    EXPECT_TRUE(player.calls.empty());
+    EXPECT_TRUE(GameFolder::bytesOf(file) == before) << "the file changed";
+}
+
 // Russian, and nothing else: a Cyrillic letter and no Latin one.
 bool IsRussian(const QString& text) {
     bool cyrillic = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cp1251.h"
+#include "tests/platform/error_text.h"
 #include "tests/support/game_folder.h"
 
 namespace pelkora::test {
@@ -154,6 +155,57 @@ TEST_F(RecordSetTest, TableNamesOtherThanPlainIdentifiersNeverReachTheDatabase) 
     EXPECT_THROW(db->openRecordset("Players\""), StoreError);
     EXPECT_THROW(db->openRecordset("NoSuchTable"), StoreError);
     EXPECT_EQ(db->openRecordset("WordCity")->fieldNames(), std::vector<std::string>{"Name"});
+}
+
+// Fields the game never reads may have any name: quotes, blanks, Cyrillic, and
+// the names SQLite also gives a record's number.
+TEST_F(RecordSetTest, FieldsOfAnyNameAreReadAndWrittenAndKeepTheRecordOrder) {
+    folder.changeDatabase(
+        "DROP TABLE WorkName;"
+        "CREATE TABLE WorkName (\"Word \"\"Note\"\"\" TEXT, rowid TEXT, OID INTEGER, \"Заметка\" TEXT, name TEXT);"
+        "INSERT INTO WorkName VALUES ('a', 'z', 30, 'первая', 'А'), ('b', 'y', 20, 'вторая', 'Б'),"
+        "                            ('c', 'x', 10, 'третья', 'В');");
+    const std::vector<std::string> fields{"Word \"Note\"", "rowid", "OID", "Заметка", "name"};
+    {
+        auto db = open();
+        auto work = db->openRecordset("WorkName");
+        EXPECT_EQ(work->fieldNames(), fields);
+        EXPECT_EQ(work->fieldPosition("Заметка"), 3);
+        EXPECT_EQ(work->fieldPosition("NAME"), 4);
+        EXPECT_EQ(work->fieldPosition("Note"), std::nullopt);
+        EXPECT_EQ(names(*work),
+                  (std::vector<std::string>{std::string("А"_cp), std::string("Б"_cp), std::string("В"_cp)}));
+        work->moveFirst();
+        EXPECT_EQ(work->field("Word \"Note\"").asText(), "a");
+        EXPECT_EQ(work->field(1).asText(), "z");
+        EXPECT_EQ(work->field("oid"), FieldValue(std::int64_t{30}));
+        EXPECT_EQ(work->field("Заметка").asText(), "первая"_cp);
+        work->edit();
+        work->setField("Заметка", FieldValue(std::string("новая"_cp)));
+        work->setField("Word \"Note\"", FieldValue(std::string("d")));
+        work->update();
+        work->moveNext();
+        work->deleteCurrent();  // Б
+        work->addNew();
+        work->setField("Name", FieldValue(std::string("Г"_cp)));
+        work->update();
+    }
+    auto work = open()->openRecordset("WorkName");
+    EXPECT_EQ(names(*work), (std::vector<std::string>{std::string("А"_cp), std::string("В"_cp), std::string("Г"_cp)}));
+    work->moveFirst();
+    EXPECT_EQ(work->field(0).asText(), "d");
+    EXPECT_EQ(work->field(3).asText(), "новая"_cp);
+    EXPECT_EQ(work->field("rowid").asText(), "z");
+    work->moveLast();
+    EXPECT_TRUE(work->field("rowid").isNull());
+}
+
+TEST_F(RecordSetTest, ATableWhoseFieldsHideEveryNameOfTheRecordNumberIsRefused) {
+    folder.changeDatabase(
+        "DROP TABLE WorkName; CREATE TABLE WorkName (ROWID TEXT, _rowid_ TEXT, oid TEXT, Name TEXT);");
+    const std::string message = test::errorText<StoreError>([&] { open()->openRecordset("WorkName"); });
+    EXPECT_NE(message.find("WorkName"), std::string::npos) << message;
+    EXPECT_NE(message.find("закрывают номера записей"), std::string::npos) << message;
 }
 
 TEST_F(RecordSetTest, AnUncommittedTransactionLeavesNothingBehind) {

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <thread>
 
 #include "tests/platform/error_text.h"
@@ -115,7 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
             "FieldsOutOfOrder",
             "DROP TABLE Players; CREATE TABLE Players (Krutoy TEXT, Intelektual TEXT, Student TEXT, daun TEXT, "
             "IntelektualBon INTEGER, KrutoyBon INTEGER, StudentBon INTEGER, DaunBon INTEGER);",
-            nullptr, "не на своём месте"}),
+            nullptr, "не на своём месте"},
+        UnusableFile{"WorkingTableWithoutName", "ALTER TABLE WorkCity RENAME COLUMN Name TO Word;", nullptr,
+                     "таблица WorkCity: нет поля Name."},
+        UnusableFile{"PlayersFieldBeforeTheEight",
+                     "DROP TABLE Players; CREATE TABLE Players (\"Дата\" TEXT, Intelektual TEXT, Krutoy TEXT, "
+                     "Student TEXT, daun TEXT, IntelektualBon INTEGER, KrutoyBon INTEGER, StudentBon INTEGER, "
+                     "DaunBon INTEGER);",
+                     nullptr, "таблица Players: поле Intelektual стоит не на своём месте (1-м)."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, ARefillWhileAnotherCopyWritesWaitsThenFailsWithoutDamage) {
@@ -271,7 +279,8 @@ TEST_P(DatabaseWithoutWriteRights, IsRefusedWithWhatToChangeAndLeftAsItWas) {
         return;
     }
     if (c.aboutFolder) {
-        EXPECT_EQ(message, "Папка «" + dir.string() + "» базы данных «" + file.string() + "»: " + c.doing +
+        EXPECT_EQ(message, "Папка «" + std::filesystem::canonical(dir).string() + "» базы данных «" + file.string() +
+                               "»: " + c.doing +
                                ": в папке нельзя создать журнал изменений базы; разрешите запись в эту папку.");
     } else {
         EXPECT_EQ(message, "База данных «" + file.string() + "»: " + c.doing +
@@ -293,6 +302,75 @@ void OpenThenLoseTheFolderThenDeleteAWord(GameState& g, const std::filesystem::p
     if (chmod(folder.c_str(), 0555) != 0) throw std::runtime_error("cannot make the folder read-only");
     g.workRecordset->deleteCurrent();
 }
+
+// pelbase.mdb a symbolic link in the game folder to the file in a folder of
+// its own: SQLite writes its journal beside the file the link leads to.
+struct LinkedRights {
+    const char* name;
+    mode_t gameFolder;  // holds the link
+    mode_t fileFolder;  // holds the file
+    void (*action)(GameState&, const std::filesystem::path& fileFolder);
+    const char* doing;  // nullptr: no failure
+};
+
+void PrintTo(const LinkedRights& c, std::ostream* os) { *os << c.name; }
+
+class LinkedDatabaseWithoutWriteRights : public StoreTest, public ::testing::WithParamInterface<LinkedRights> {};
+
+TEST_P(LinkedDatabaseWithoutWriteRights, GoesByTheFolderOfTheFileTheLinkLeadsTo) {
+    const LinkedRights& c = GetParam();
+    const auto dir = folder.path();
+    const auto fileDir = dir / "files";
+    const auto link = folder.file("pelbase.mdb");
+    const auto file = fileDir / "pelbase.mdb";
+    std::filesystem::create_directory(fileDir);
+    std::filesystem::rename(link, file);
+    std::filesystem::create_symlink("files/pelbase.mdb", link);
+    if (geteuid() == 0 && (chown(dir.c_str(), kNobody, kNobody) != 0 || chown(fileDir.c_str(), kNobody, kNobody) != 0 ||
+                           chown(file.c_str(), kNobody, kNobody) != 0))
+        GTEST_SKIP() << "cannot give the folders to an ordinary user";
+    if (chmod(dir.c_str(), c.gameFolder) != 0 || chmod(fileDir.c_str(), c.fileFolder) != 0)
+        GTEST_SKIP() << "cannot change modes";
+    const std::string before = GameFolder::bytesOf(file);
+    const auto names = folder.fileNames();
+    const auto fileNames = [&] {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(fileDir))
+            found.insert(entry.path().filename().string());
+        return found;
+    };
+    const auto namesBeside = fileNames();
+
+    const std::string message = RunAsOrdinaryUser([&]() -> std::string {
+        for (const auto& [path, mode] : {std::pair{dir, c.gameFolder}, std::pair{fileDir, c.fileFolder}})
+            if (access(path.c_str(), W_OK) == 0 && !(mode & S_IWUSR)) return "skip: file modes are not enforced";
+        return test::errorText<StoreError>([&] { c.action(g, fileDir); });
+    });
+    chmod(dir.c_str(), 0700);  // so the folders can be cleared, whoever runs the tests
+    chmod(fileDir.c_str(), 0700);
+    if (message.rfind("skip: ", 0) == 0) GTEST_SKIP() << message;
+
+    if (!c.doing) {
+        EXPECT_EQ(message, "");
+        EXPECT_TRUE(GameFolder::bytesOf(file) != before) << "the word was not deleted";
+    } else {
+        EXPECT_EQ(message, "Папка «" + std::filesystem::canonical(fileDir).string() + "» базы данных «" +
+                               link.string() + "»: " + c.doing +
+                               ": в папке нельзя создать журнал изменений базы; разрешите запись в эту папку.");
+        EXPECT_TRUE(GameFolder::bytesOf(file) == before) << "the file changed";
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(folder.fileNames(), names);
+    EXPECT_EQ(fileNames(), namesBeside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinkedDatabaseWithoutWriteRights,
+    ::testing::Values(LinkedRights{"ReadOnlyGameFolder", 0555, 0755, OpenThenDeleteAWord, nullptr},
+                      LinkedRights{"ReadOnlyFileFolder", 0755, 0555, Open, "не удалось открыть для записи"},
+                      LinkedRights{"FileFolderLostAfterTheOpen", 0755, 0755, OpenThenLoseTheFolderThenDeleteAWord,
+                                   "не удалось удалить запись"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DatabaseWithoutWriteRights,

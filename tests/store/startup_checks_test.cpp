@@ -7,11 +7,16 @@
 
 #include "expected_word_counts.h"
 #include "platform/cp1251.h"
+#include "store/game_database.h"
+#include "store/players_check.h"
+#include "store/program_files.h"
+#include "tests/platform/error_text.h"
 #include "tests/store/store_fixture.h"
 
 namespace pelkora::test {
 namespace {
 
+using test::GameFolder;
 using test::StoreTest;
 
 const std::string kMissingComponent =
@@ -19,12 +24,6 @@ const std::string kMissingComponent =
 const std::string kChangedDatabase = std::string(
     "Файл pelbase.mdb был подвержен недопустимым изменениям без ведома программы Pelkora.\r\n"
     "Корректная работы программы не гарантируется. Рекомендуется переустановить программу."_cp);
-
-class RecordingMessages : public StartupMessages {
-public:
-    void ShowStartupFailure(std::string_view text) override { shown.emplace_back(text); }
-    std::vector<std::string> shown;
-};
 
 // Counts the opens of main database files by every SQLite connection of this
 // process, by standing in front of the default file layer while it lives.
@@ -75,7 +74,7 @@ TEST_F(StartupChecks, PassWithEveryFileAndEveryCountInPlace) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(g.startupFailed);
     EXPECT_EQ(g.wordTable, "WordStran");
-    EXPECT_EQ(counter.opens(), 3);  // once per word table
+    EXPECT_EQ(counter.opens(), 4);  // once per word table, then once for Players
     EXPECT_FALSE(g.database || g.wordRecordset || g.workRecordset || g.playersRecordset);
     EXPECT_EQ(openHandlesOnDatabase(), 0);
     EXPECT_TRUE(g.fileSystem);
@@ -142,9 +141,73 @@ TEST_F(StartupChecks, MissingFilesOutrankAChangedTable) {
 TEST_F(StartupChecks, TheWordTableCheckCountsOnlyTheWordTables) {
     // The working tables change in play; the check must not mind.
     folder.changeDatabase("DELETE FROM WorkCity; DELETE FROM WorkName;");
+    DatabaseOpenCounter counter;
     CheckWordTables(g, messages);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(g.startupFailed);
+    EXPECT_EQ(counter.opens(), 3);  // once per word table
+}
+
+// A Players table changed behind the game's back, and what its readers say of it.
+struct PlayersDamage {
+    const char* name;
+    const char* sql;
+    const char* fault;  // nullptr: a table the readers take
+};
+
+void PrintTo(const PlayersDamage& d, std::ostream* os) { *os << d.name; }
+
+class DamagedPlayersAtStart : public StartupChecks, public ::testing::WithParamInterface<PlayersDamage> {};
+
+TEST_P(DamagedPlayersAtStart, IsRefusedAsItsReadersRefuseItAndTheFileIsLeftAsItWas) {
+    const PlayersDamage& damage = GetParam();
+    folder.changeDatabase(damage.sql);
+    const auto file = folder.file("pelbase.mdb");
+    const std::string before = GameFolder::bytesOf(file);
+    const auto names = folder.fileNames();
+    GameState reader;
+    reader.wordTable = g.wordTable;
+    reader.workTable = g.workTable;
+    const std::string readersSay = test::errorText<StoreError>([&] { OpenCheckedPlayers(reader); });
+    CloseGameDatabase(reader);
+
+    const std::string message = test::errorText<StoreError>([&] { CheckRequiredFiles(g, messages); });
+
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(g.database || g.playersRecordset);
+    EXPECT_EQ(openHandlesOnDatabase(), 0);
+    EXPECT_TRUE(GameFolder::bytesOf(file) == before) << "the file changed";
+    EXPECT_EQ(folder.fileNames(), names);
+    EXPECT_EQ(message, readersSay);
+    if (!damage.fault) {
+        EXPECT_EQ(message, "");
+        EXPECT_FALSE(g.startupFailed);
+        return;
+    }
+    EXPECT_EQ(message, "База данных «" + PathInCurrentFolder("pelbase.mdb").string() +
+                           "», таблица Players: " + damage.fault + ".");
+    EXPECT_TRUE(g.startupFailed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedPlayersAtStart,
+    ::testing::Values(
+        PlayersDamage{"FourRows", "INSERT INTO Players DEFAULT VALUES;", "в ней должно быть три строки, а их 4"},
+        PlayersDamage{"TextScore",
+                      "UPDATE Players SET KrutoyBon = 'много' WHERE rowid = (SELECT max(rowid) FROM Players);",
+                      "в строке 3 в поле KrutoyBon не целое число"},
+        PlayersDamage{"NameOf100",
+                      "UPDATE Players SET Student = replace(hex(zeroblob(100)), '00', 'я')"
+                      " WHERE rowid = (SELECT min(rowid) FROM Players);",
+                      "в строке 1 имя в поле Student длиннее 20 знаков (100)"},
+        PlayersDamage{"ScoresWithoutValue", "UPDATE Players SET DaunBon = NULL, IntelektualBon = NULL;", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupChecks, AChangedWordTableIsTheOneMessageBesideDamagedPlayers) {
+    folder.changeDatabase("DELETE FROM WordName; INSERT INTO Players DEFAULT VALUES;");
+    CheckRequiredFiles(g, messages);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{kChangedDatabase});
+    EXPECT_TRUE(g.startupFailed);
 }
 
 TEST(ExpectedWordCounts, FollowTheThemesAndAreNotEmpty) {

@@ -9,9 +9,17 @@
 
 #include "game/game_state.h"
 #include "game/settings_tables.h"
+#include "store/startup_checks.h"
 #include "tests/support/game_folder.h"
 
 namespace pelkora::test {
+
+// The start-up checks' messages, as shown, in order.
+class RecordingMessages : public StartupMessages {
+public:
+    void ShowStartupFailure(std::string_view text) override { shown.emplace_back(text); }
+    std::vector<std::string> shown;
+};
 
 class StoreTest : public ::testing::Test {
 protected:

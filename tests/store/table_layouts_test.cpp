@@ -1,0 +1,67 @@
+// The game reads and writes only Name in a word or working table, and the
+// eight fields of Players by name and by position: any other layout that
+// keeps to this passes the start and serves the whole game.
+#include <gtest/gtest.h>
+
+#include "platform/cp1251.h"
+#include "store/best_players.h"
+#include "store/game_database.h"
+#include "store/startup_checks.h"
+#include "tests/store/store_fixture.h"
+
+namespace pelkora::test {
+namespace {
+
+struct Layout {
+    const char* name;
+    const char* sql;  // run on the builder's database
+};
+
+void PrintTo(const Layout& layout, std::ostream* os) { *os << layout.name; }
+
+class AcceptedLayout : public StoreTest, public ::testing::WithParamInterface<Layout> {};
+
+TEST_P(AcceptedLayout, PassesTheStartAndServesTheWordsAndTheBestPlayers) {
+    const BestPlayersLines before = ReadBestPlayers(g);
+    CloseGameDatabase(g);
+    folder.changeDatabase(std::string(GetParam().sql) + "DELETE FROM WorkCity;");
+    const auto words = storedNames("WordCity");
+    ASSERT_FALSE(words.empty());
+
+    RecordingMessages messages;
+    CheckRequiredFiles(g, messages);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(g.startupFailed);
+
+    useTheme(kThemes[0]);
+    RefillWorkTable(g);
+    EXPECT_EQ(storedNames("WorkCity"), words);
+
+    EXPECT_EQ(ReadBestPlayers(g), before);
+    WriteBestPlayer(g, PendingNameEntry{2, 7, 555}, "Ира"_cp);  // row 2 of daun, by position
+    const BestPlayersLines after = ReadBestPlayers(g);
+    CloseGameDatabase(g);
+    BestPlayersLines expected = before;
+    expected[3 * kPlayersRows + 1] = std::string("Ира - 555"_cp);
+    EXPECT_EQ(after, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AcceptedLayout,
+    ::testing::Values(
+        Layout{"NumberBeforeName",
+               "CREATE TABLE Renumbered (Nr INTEGER, Name TEXT);"
+               "INSERT INTO Renumbered (Nr, Name) SELECT rowid, Name FROM WordCity ORDER BY rowid;"
+               "DROP TABLE WordCity; ALTER TABLE Renumbered RENAME TO WordCity;"},
+        Layout{"NameInSmallLetters", "ALTER TABLE WordCity RENAME COLUMN Name TO name;"},
+        Layout{"FieldsOfAnyName",
+               "ALTER TABLE WordCity ADD COLUMN \"Заметка\" TEXT DEFAULT 'нет';"
+               "ALTER TABLE WordCity ADD COLUMN \"Word Note\" TEXT;"},
+        Layout{"WorkingTableOfItsOwnLayout",
+               "DROP TABLE WorkCity; CREATE TABLE WorkCity (\"Когда \"\"взято\"\"\" TEXT DEFAULT 'x', NAME TEXT);"},
+        Layout{"PlayersWithANinthField", "ALTER TABLE Players ADD COLUMN \"Дата\" TEXT DEFAULT '1 мая';"},
+        Layout{"PlayersFieldInCapitals", "ALTER TABLE Players RENAME COLUMN daun TO DAUN;"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace pelkora::test
