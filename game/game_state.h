@@ -39,6 +39,9 @@ struct GameState {
     int recordPosition = 0;
     // recordPosition when no row of the best players is to be written.
     static constexpr int kNoRecordRow = 4;
+    // The score column of the records check that set recordPosition: the name
+    // goes there even if the difficulty has changed since.
+    int recordColumn = 0;
 
     // Current word and letter cells.
     std::string currentWord;

@@ -1,19 +1,13 @@
 #include "main_window/game_controller.h"
 
 #include <algorithm>
-#include <string>
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 
 #include "game/settings_tables.h"
-#include "main_window/widget_text.h"
-#include "platform/cp1251.h"
 #include "rules/game_setup.h"
 #include "rules/player_input.h"
 #include "rules/settings_choice.h"
@@ -62,12 +56,6 @@ bool MessageBoxCancelQuestion::ConfirmEndGame() {
     return box.exec() == QMessageBox::Yes;
 }
 
-void GameController::EntryWatch::OpenNameEntry(int score) {
-    // The records check has set the row just before it opens the entry.
-    pending_ = PendingNameEntry{g_.recordPosition, g_.scoreColumn, score};
-    view_.OpenNameEntry(score);
-}
-
 GameController::GameController(GameState& g, GMenu& menu, GirlPictureView& pictures, CancelQuestion& question,
                                ProgramCommands& program, FailureReport& failure, QObject* parent)
     : QObject(parent),
@@ -76,8 +64,7 @@ GameController::GameController(GameState& g, GMenu& menu, GirlPictureView& pictu
       pictures_(pictures),
       question_(question),
       program_(program),
-      failure_(failure),
-      view_(g, menu, pending_) {
+      failure_(failure) {
     connect(&menu, &GMenu::portraitClicked, this, Guarded(failure_, [this](int index) { PortraitClick(index); }));
     connect(&menu, &GMenu::portraitDoubleClicked, this, Guarded(failure_, [this](int) { PortraitDoubleClick(); }));
     connect(&menu, &GMenu::letterKeyClicked, this, Guarded(failure_, [this](int index) { LetterKeyClick(index); }));
@@ -88,29 +75,29 @@ GameController::GameController(GameState& g, GMenu& menu, GirlPictureView& pictu
     connect(&menu, &GMenu::nameKeyPressed, this, Guarded(failure_, [this](int code) { NameKeyPress(code); }));
 }
 
-void GameController::PortraitClick(int index) { SelectLevel(g_, view_, index); }
+void GameController::PortraitClick(int index) { SelectLevel(g_, menu_, index); }
 
 void GameController::PortraitDoubleClick() {
     // The click that comes first has already chosen the level.
-    StartLevelAtOnce(g_, view_, pictures_);
+    StartLevelAtOnce(g_, menu_, pictures_);
 }
 
 void GameController::LetterKeyClick(int index) {
-    menu_.letterKey(index)->setEnabled(false);
-    PressLetterKey(g_, view_, index);
+    menu_.DisableLetterKey(index);
+    PressLetterKey(g_, menu_, index);
 }
 
 void GameController::CommandButtonClick(int index) {
     if (index == 0) {
-        if (question_.ConfirmEndGame()) EndGameConfirmed(g_, view_);
+        if (question_.ConfirmEndGame()) EndGameConfirmed(g_, menu_);
     } else if (index == 1) {
-        ContinueRound(g_, view_, pictures_);
+        ContinueRound(g_, menu_, pictures_);
     }
 }
 
 void GameController::MenuChoice(MenuItem item) {
     switch (item) {
-        case MenuItem::newgame: NewGame(g_, view_); return;
+        case MenuItem::newgame: NewGame(g_, menu_); return;
         case MenuItem::goods: ShowBestPlayers(); return;
         case MenuItem::vyzspr: ShowHelp(); return;
         case MenuItem::finpl: program_.PlayMusic(); return;
@@ -119,51 +106,52 @@ void GameController::MenuChoice(MenuItem item) {
         case MenuItem::exit: program_.Exit(); return;
         default: break;
     }
-    if (const DifficultyRow* row = findByItem(kDifficulties, item)) ChooseDifficulty(g_, view_, *row);
-    if (const ThemeRow* row = findByItem(kThemes, item)) ChooseTheme(g_, view_, *row);
-    if (const ModeRow* row = findByItem(kModes, item)) ChooseMode(g_, view_, *row);
+    if (const DifficultyRow* row = findByItem(kDifficulties, item)) ChooseDifficulty(g_, menu_, *row);
+    if (const ThemeRow* row = findByItem(kThemes, item)) ChooseTheme(g_, menu_, *row);
+    if (const ModeRow* row = findByItem(kModes, item)) ChooseMode(g_, menu_, *row);
 }
 
 void GameController::ShowBestPlayers() {
-    view_.SetPanelVisible(Panel::Frame4, true);
-    view_.SetPanelVisible(Panel::Frame5, false);
+    menu_.SetPanelVisible(Panel::Frame4, true);
+    menu_.SetPanelVisible(Panel::Frame5, false);
     const BestPlayersLines lines = ReadBestPlayers(g_);
-    view_.SetPortraitsEnabled(false);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        menu_.bestPlayersLine(static_cast<int>(i))->setText(WidgetText(lines[i]));
-    menu_.closeButton(0)->setFocus();
+    menu_.SetPortraitsEnabled(false);
+    for (std::size_t i = 0; i < lines.size(); ++i) menu_.SetBestPlayersLine(static_cast<int>(i), lines[i]);
+    menu_.FocusCloseButton(0);
 }
 
 void GameController::ShowHelp() {
-    view_.SetPanelVisible(Panel::Frame4, false);
-    view_.SetPanelVisible(Panel::Frame5, true);
-    view_.SetPortraitsEnabled(false);
-    menu_.closeButton(1)->setFocus();
+    menu_.SetPanelVisible(Panel::Frame4, false);
+    menu_.SetPanelVisible(Panel::Frame5, true);
+    menu_.SetPortraitsEnabled(false);
+    menu_.FocusCloseButton(1);
 }
 
 void GameController::ClosePanels() {
-    view_.SetPanelVisible(Panel::Frame4, false);
-    view_.SetPanelVisible(Panel::Frame5, false);
+    menu_.SetPanelVisible(Panel::Frame4, false);
+    menu_.SetPanelVisible(Panel::Frame5, false);
     // During a level the portraits stay locked under the play panel.
     if (menu_.isPanelVisible(Panel::Frame2)) return;
-    view_.SetPortraitsEnabled(true);
+    menu_.SetPortraitsEnabled(true);
+}
+
+std::optional<PendingNameEntry> GameController::pendingNameEntry() const {
+    if (g_.recordPosition == GameState::kNoRecordRow) return std::nullopt;
+    // The score line has shown the entry's score since its records check.
+    return PendingNameEntry{g_.recordPosition, g_.recordColumn, menu_.NameEntryScore()};
 }
 
 void GameController::NameKeyPress(int code) {
     OpenPlayersForNameKey(g_);
-    if (code == kEnterCode && pending_) {
-        QLineEdit* box = menu_.nameBox();
-        // The box takes only characters the code page holds.
-        const std::optional<std::string> name = cp1251::fromUtf16(box->text().toStdU16String());
-        WriteBestPlayer(g_, *pending_, name.value_or(std::string()));
-        pending_.reset();
-        AskForPortrait(view_);
-        box->clear();
-        view_.SetPanelVisible(Panel::Frame3, false);
-        box->setEnabled(false);
-        g_.recordPosition = GameState::kNoRecordRow;
-        ResetGame(g_, view_);
-        ShowBestPlayers();
+    if (code == kEnterCode) {
+        if (const std::optional<PendingNameEntry> entry = pendingNameEntry()) {
+            WriteBestPlayer(g_, *entry, menu_.NameBoxText());
+            AskForPortrait(menu_);
+            menu_.CloseNameEntry();
+            g_.recordPosition = GameState::kNoRecordRow;
+            ResetGame(g_, menu_);
+            ShowBestPlayers();
+        }
     }
     CloseGameDatabase(g_);
 }

@@ -63,6 +63,15 @@ public:
     void SetWindowEnabled(bool enabled) override;
     void AppendHelpText(std::string_view text) override;
 
+    // The window's own operations, for its handlers alone and so outside GameView.
+    void DisableLetterKey(int key);                            // Command1
+    void SetBestPlayersLine(int line, std::string_view text);  // Label9(0..11)
+    void FocusCloseButton(int i);                              // Command3
+    std::string NameBoxText() const;                           // Text2
+    int NameEntryScore() const;                                // Label6, as OpenNameEntry wrote it
+    // In this order: Text2 emptied, Frame3 hidden, Text2 disabled; Label6 stays.
+    void CloseNameEntry();
+
     // The controls, for the window's handlers and for tests.
     QPushButton* letterKey(int i);      // Command1(0..30)
     QPushButton* commandButton(int i);  // Command2: 0 cancel, 1 continue

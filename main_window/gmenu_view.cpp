@@ -11,6 +11,7 @@
 #include "main_window/name_box.h"
 #include "main_window/portrait_image.h"
 #include "main_window/widget_text.h"
+#include "platform/cp1251.h"
 
 namespace pelkora {
 
@@ -87,5 +88,28 @@ void GMenu::SetWindowEnabled(bool enabled) {
 }
 
 void GMenu::AppendHelpText(std::string_view text) { helpBox_->insertText(text); }
+
+// The window's own operations, outside GameView.
+
+void GMenu::DisableLetterKey(int key) { keys_.at(std::size_t(key))->setEnabled(false); }
+
+void GMenu::SetBestPlayersLine(int line, std::string_view text) {
+    bestPlayersLines_.at(std::size_t(line))->setText(WidgetText(text));
+}
+
+void GMenu::FocusCloseButton(int i) { closeButtons_.at(std::size_t(i))->setFocus(); }
+
+std::string GMenu::NameBoxText() const {
+    // The box takes only characters the code page holds.
+    return cp1251::fromUtf16(nameBox_->text().toStdU16String()).value_or(std::string());
+}
+
+int GMenu::NameEntryScore() const { return nameScore_->text().toInt(); }
+
+void GMenu::CloseNameEntry() {
+    nameBox_->clear();
+    SetPanelVisible(Panel::Frame3, false);
+    nameBox_->setEnabled(false);
+}
 
 }  // namespace pelkora

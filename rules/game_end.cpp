@@ -62,6 +62,7 @@ void EndGame(GameState& g, GameView& view) {
     const int reached = RowsReached(g);
     if (reached > 0) {
         g.recordPosition = GameState::kNoRecordRow - reached;
+        g.recordColumn = g.scoreColumn;
         view.OpenNameEntry(g.score);
         view.SetMessage(std::string("Вы набрали рекордное число"_cp) + std::string(" очков"_cp) +
                             std::string(kLineBreak) + std::string("Ваше имя будет занесено в список лучших"_cp),

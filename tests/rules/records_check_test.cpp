@@ -96,6 +96,29 @@ TEST_F(GameWithDatabase, ACheckThatReachesNoRowLeavesAnOpenEntrysRowAndScore) {
     EXPECT_EQ(view.nameScore, "200");
 }
 
+TEST_F(GameWithDatabase, ARecordKeepsTheColumnOfItsCheckUntilTheNextRecord) {
+    WriteScores(5, {FieldValue(std::int64_t{900}), FieldValue(std::int64_t{800}), FieldValue(std::int64_t{700})});
+    WriteScores(kStudentBon,
+                {FieldValue(std::int64_t{300}), FieldValue(std::int64_t{200}), FieldValue(std::int64_t{100})});
+    g.scoreColumn = kStudentBon;
+    g.score = 150;
+    EndGame(g, view);
+    ASSERT_EQ(g.recordPosition, 3);
+    EXPECT_EQ(g.recordColumn, kStudentBon);
+
+    // The difficulty changes while the entry waits; a check without a record keeps the entry's column.
+    g.scoreColumn = 5;
+    g.score = 150;
+    EndGame(g, view);
+    EXPECT_EQ(g.recordPosition, 3);
+    EXPECT_EQ(g.recordColumn, kStudentBon);
+
+    g.score = 850;
+    EndGame(g, view);
+    EXPECT_EQ(g.recordPosition, 2);
+    EXPECT_EQ(g.recordColumn, 5);
+}
+
 TEST_F(GameWithDatabase, TheCheckReadsTheCurrentDifficultysColumn) {
     // Крутой's column holds a high score, Студент's a low one.
     WriteScores(5, {FieldValue(std::int64_t{900}), FieldValue(std::int64_t{800}), FieldValue(std::int64_t{700})});
