@@ -1,6 +1,7 @@
 #include "main_window/help_box_rows.h"
 
 #include <algorithm>
+#include <array>
 
 #include "main_window/help_box_moves.h"
 
@@ -12,15 +13,25 @@ using help_moves::stepRight;  // past a line break, CR LF at once
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// The bytes that end a row's plain run: a line break, or a tab that counts columns from there on.
+constexpr std::array<bool, 256> kBreakOrTab = [] {
+    std::array<bool, 256> table{};
+    table['\r'] = table['\n'] = table['\t'] = true;
+    return table;
+}();
+
 }  // namespace
 
 HelpRow HelpRows::rowAt(std::string_view text, std::size_t start, int columns) {
     const std::size_t n = text.size();
     columns = std::max(columns, 1);
     // Every character takes a column at least, so only the bytes the row can
-    // hold are looked at and one long line costs no more per row than a short one.
+    // hold are looked at and one long line costs no more per row than a short
+    // one. Up to the first tab a byte is a column; after it columns are counted.
+    const std::size_t window = std::min(n, start + std::size_t(columns));
     std::size_t limit = start;
-    for (int column = 0; limit < n; ++limit) {
+    while (limit < window && !kBreakOrTab[static_cast<unsigned char>(text[limit])]) ++limit;
+    for (int column = int(limit - start); limit < window; ++limit) {
         if (isLineBreak(text[limit])) return {start, limit, stepRight(text, limit), false};
         const int width = widthAt(text[limit], column);
         if (column + width > columns) break;

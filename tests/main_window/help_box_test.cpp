@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyleHints>
 
+#include <ostream>
 #include <string>
 
 #include "gmenu_fixture.h"
@@ -93,6 +94,8 @@ struct FirstKey {
     bool pageDown;  // the view moves by a page, else it stays at the top
     int caretRow;   // in pages when the view moves
 };
+
+void PrintTo(const FirstKey& key, std::ostream* out) { *out << key.name; }
 
 class TheFirstCaretKey : public HelpBoxTest, public ::testing::WithParamInterface<FirstKey> {};
 
@@ -210,6 +213,8 @@ struct HeldDrag {
     int startRow;  // where the view stands when the drag begins
     bool below;
 };
+
+void PrintTo(const HeldDrag& drag, std::ostream* out) { *out << drag.name; }
 
 class AHeldDrag : public HelpBoxTest, public ::testing::WithParamInterface<HeldDrag> {};
 
