@@ -61,6 +61,7 @@ QString HelpBox::textBetween(std::size_t from, std::size_t to) const {
 void HelpBox::setSelection(std::size_t anchor, std::size_t caret) {
     anchor_ = std::min(anchor, text_.size());
     caret_ = std::min(caret, text_.size());
+    caretToView_ = false;  // placed on purpose, it stays where it is put
     viewport()->update();
 }
 
