@@ -96,7 +96,7 @@ QRectF HelpBox::caretRect() const {
     const double top = kMargin + (index - firstVisibleRow()) * rowHeight();
     if (top < 0 || top >= viewport()->height()) return {};
     const HelpRow row = rows_.row(text_, index);
-    const double x = xAt(shown(row), HelpRows::columnOf(text_, row, caret_), font());
+    const double x = xAt(shown(row), HelpRows::columnOf(text_, row, caret_));
     return {std::min(x, double(viewport()->width() - 1)), top, 1, rowHeight()};
 }
 
@@ -149,8 +149,8 @@ QString HelpBox::shown(const HelpRow& row) const {
     return line;
 }
 
-double HelpBox::xAt(const QString& line, int column, const QFont& font) {
-    return kMargin + QFontMetricsF(font).horizontalAdvance(line.left(column));
+double HelpBox::xAt(const QString& line, int column) const {
+    return kMargin + QFontMetricsF(font()).horizontalAdvance(line.left(column));
 }
 
 double HelpBox::columnAt(const QString& line, double x) const {
@@ -203,7 +203,7 @@ void HelpBox::paintEvent(QPaintEvent*) {
         const std::size_t to = std::min(selectionTo, row.end);
         if (from < to) {
             const int first = HelpRows::columnOf(text_, row, from);
-            const double left = xAt(line, first, font());
+            const double left = xAt(line, first);
             const QString part = line.mid(first, HelpRows::columnOf(text_, row, to) - first);
             painter.fillRect(QRectF(left, top, metrics.horizontalAdvance(part), height),
                              colours.color(QPalette::Highlight));

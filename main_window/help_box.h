@@ -80,7 +80,7 @@ private:
     double rowHeight() const;
     QString shown(const HelpRow& row) const;
     QString textBetween(std::size_t from, std::size_t to) const;
-    static double xAt(const QString& line, int column, const QFont& font);
+    double xAt(const QString& line, int column) const;
     double columnAt(const QString& line, double x) const;
     HelpRow rowAtY(double y) const;
     std::size_t positionAt(QPoint point) const;
