@@ -1,16 +1,13 @@
 #include "main_window/help_box.h"
 
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 
 #include <algorithm>
+#include <cmath>
 
 #include "main_window/widget_text.h"
 #include "platform/cp1251.h"
@@ -33,6 +30,9 @@ HelpBox::HelpBox(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
     verticalScrollBar()->setSingleStep(1);
+    connect(&blinkTimer_, &QTimer::timeout, this, &HelpBox::blink);
+    connect(&dragTimer_, &QTimer::timeout, this, [this] { dragTo(dragPoint_); });
+    connect(QGuiApplication::styleHints(), &QStyleHints::cursorFlashTimeChanged, this, &HelpBox::restartBlink);
 }
 
 void HelpBox::insertText(std::string_view cp1251) {
@@ -44,20 +44,24 @@ void HelpBox::insertText(std::string_view cp1251) {
     joined.reserve(text_.size() - (to - from) + cp1251.size());
     joined.append(text_, 0, from).append(cp1251).append(text_, to);
     text_.swap(joined);
+    ++textVersion_;
     caret_ = anchor_ = from + cp1251.size();
+    caretToView_ = !isVisible();
     invalidateRows();
 }
 
 QString HelpBox::toPlainText() const { return plainText(text_); }
 
-QString HelpBox::selectedText() const {
-    const std::size_t from = std::min(anchor_, caret_);
-    return plainText(std::string_view(text_).substr(from, std::max(anchor_, caret_) - from));
+QString HelpBox::selectedText() const { return textBetween(std::min(anchor_, caret_), std::max(anchor_, caret_)); }
+
+QString HelpBox::textBetween(std::size_t from, std::size_t to) const {
+    return plainText(std::string_view(text_).substr(from, to - from));
 }
 
 void HelpBox::setSelection(std::size_t anchor, std::size_t caret) {
     anchor_ = std::min(anchor, text_.size());
     caret_ = std::min(caret, text_.size());
+    caretToView_ = false;  // placed on purpose, it stays where it is put
     viewport()->update();
 }
 
@@ -84,6 +88,16 @@ int HelpBox::textWidth() const {
     // The viewport's width once laid out, known before the box is first
     // shown: the scroll bar is always there, at its hinted width.
     return contentsRect().width() - verticalScrollBar()->sizeHint().width() - 2 * kMargin;
+}
+
+QRectF HelpBox::caretRect() const {
+    layOutIfNeeded();
+    const int index = rows_.rowOf(text_, caret_);
+    const double top = kMargin + (index - firstVisibleRow()) * rowHeight();
+    if (top < 0 || top >= viewport()->height()) return {};
+    const HelpRow row = rows_.row(text_, index);
+    const double x = xAt(shown(row), HelpRows::columnOf(text_, row, caret_));
+    return {std::min(x, double(viewport()->width() - 1)), top, 1, rowHeight()};
 }
 
 void HelpBox::invalidateRows() {
@@ -123,83 +137,49 @@ int HelpBox::fittingColumns() const {
 double HelpBox::rowHeight() const { return QFontMetricsF(font()).lineSpacing(); }
 
 QString HelpBox::shown(const HelpRow& row) const {
-    QString line(qsizetype(row.end - row.start), Qt::Uninitialized);
+    QString line;
+    line.reserve(qsizetype(row.end - row.start));
     for (std::size_t i = row.start; i < row.end; ++i) {
         const unsigned char byte = static_cast<unsigned char>(text_[i]);
-        line[qsizetype(i - row.start)] = byte == '\t' ? QChar(u' ') : QChar(char16_t(cp1251::toUnicode(byte)));
+        if (byte == '\t')
+            line.append(QString(HelpRows::widthAt('\t', int(line.size())), QLatin1Char(' ')));
+        else
+            line.append(QChar(char16_t(cp1251::toUnicode(byte))));
     }
     return line;
 }
 
-double HelpBox::xOf(const HelpRow& row, std::size_t position) const {
-    const std::size_t column = std::min(position, row.end) - std::min(row.start, position);
-    return kMargin + QFontMetricsF(font()).horizontalAdvance(shown(row).left(qsizetype(column)));
+double HelpBox::xAt(const QString& line, int column) const {
+    return kMargin + QFontMetricsF(font()).horizontalAdvance(line.left(column));
+}
+
+double HelpBox::columnAt(const QString& line, double x) const {
+    const QFontMetricsF metrics(font());
+    double left = kMargin;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const double advance = metrics.horizontalAdvance(line[i]);
+        if (x < left + advance) return double(i) + (x - left) / advance;
+        left += advance;
+    }
+    return double(line.size()) + (x - left) / metrics.horizontalAdvance(QLatin1Char('M'));
+}
+
+HelpRow HelpBox::rowAtY(double y) const {
+    layOutIfNeeded();
+    // Above or below the view, as many rows on as the pointer is away.
+    const int index = firstVisibleRow() + int(std::floor((y - kMargin) / rowHeight()));
+    return rows_.row(text_, std::clamp(index, 0, rows_.count() - 1));
 }
 
 std::size_t HelpBox::positionAt(QPoint point) const {
-    layOutIfNeeded();
-    const double offset = (point.y() - kMargin) / rowHeight();
-    const int index = firstVisibleRow() + (offset < 0 ? -1 : int(offset));
-    const HelpRow row = rows_.row(text_, std::clamp(index, 0, rows_.count() - 1));
-    const QString line = shown(row);
-    const QFontMetricsF metrics(font());
-    double x = kMargin;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const double advance = metrics.horizontalAdvance(line[i]);
-        if (point.x() < x + advance / 2) return row.start + std::size_t(i);
-        x += advance;
-    }
-    return row.end;
+    const HelpRow row = rowAtY(point.y());
+    return HelpRows::positionNear(text_, row, columnAt(shown(row), point.x()));
 }
 
-void HelpBox::moveCaret(std::size_t position, bool keepAnchor) {
-    caret_ = position;
-    if (!keepAnchor) anchor_ = position;
-    ensureCaretVisible();
-    viewport()->update();
-}
-
-std::size_t HelpBox::verticalMove(int rows) const {
-    const int current = rows_.rowOf(text_, caret_);
-    const HelpRow from = rows_.row(text_, current);
-    const int target = std::clamp(current + rows, 0, rows_.count() - 1);
-    if (target == current) return rows < 0 ? 0 : (rows > 0 ? text_.size() : caret_);
-    const HelpRow to = rows_.row(text_, target);
-    const std::size_t column = std::min(caret_, from.end) - from.start;
-    return to.start + std::min(column, to.end - to.start);
-}
-
-std::size_t HelpBox::stepRight(std::size_t position) const {
-    if (position >= text_.size()) return text_.size();
-    const bool crLf = text_[position] == '\r' && position + 1 < text_.size() && text_[position + 1] == '\n';
-    return position + (crLf ? 2 : 1);
-}
-
-std::size_t HelpBox::stepLeft(std::size_t position) const {
-    if (position == 0) return 0;
-    const bool crLf = position >= 2 && text_[position - 1] == '\n' && text_[position - 2] == '\r';
-    return position - (crLf ? 2 : 1);
-}
-
-void HelpBox::ensureCaretVisible() {
-    layOutIfNeeded();
-    const int row = rows_.rowOf(text_, caret_);
-    QScrollBar* bar = verticalScrollBar();
-    const int visible = visibleRowCount();
-    if (row < bar->value())
-        bar->setValue(row);
-    else if (row >= bar->value() + visible)
-        bar->setValue(row - visible + 1);
-}
-
-void HelpBox::selectAll() {
-    anchor_ = 0;
-    caret_ = text_.size();
-    viewport()->update();
-}
-
-void HelpBox::copySelection() const {
-    if (anchor_ != caret_) QGuiApplication::clipboard()->setText(selectedText());
+std::size_t HelpBox::characterAt(QPoint point) const {
+    const HelpRow row = rowAtY(point.y());
+    const std::size_t at = HelpRows::characterAt(text_, row, columnAt(shown(row), point.x()));
+    return at == row.end && at > row.start ? at - 1 : at;  // past the row's end: its last character
 }
 
 void HelpBox::paintEvent(QPaintEvent*) {
@@ -211,8 +191,7 @@ void HelpBox::paintEvent(QPaintEvent*) {
     const double height = rowHeight();
     const std::size_t selectionFrom = std::min(anchor_, caret_);
     const std::size_t selectionTo = std::max(anchor_, caret_);
-    const int first = firstVisibleRow();
-    HelpRow row = rows_.row(text_, first);
+    HelpRow row = rows_.row(text_, firstVisibleRow());
     for (int i = 0;; ++i) {
         const double top = kMargin + i * height;
         if (top >= viewport()->height()) break;
@@ -223,21 +202,21 @@ void HelpBox::paintEvent(QPaintEvent*) {
         const std::size_t from = std::max(selectionFrom, row.start);
         const std::size_t to = std::min(selectionTo, row.end);
         if (from < to) {
-            const double left = xOf(row, from);
-            const QString part = line.mid(qsizetype(from - row.start), qsizetype(to - from));
+            const int first = HelpRows::columnOf(text_, row, from);
+            const double left = xAt(line, first);
+            const QString part = line.mid(first, HelpRows::columnOf(text_, row, to) - first);
             painter.fillRect(QRectF(left, top, metrics.horizontalAdvance(part), height),
                              colours.color(QPalette::Highlight));
             painter.setPen(colours.color(QPalette::HighlightedText));
             painter.drawText(QPointF(left, baseline), part);
         }
-        const bool caretHere = caret_ >= row.start && (caret_ < row.next || row.last);
-        if (hasFocus() && caretHere) {
-            const double x = std::min(xOf(row, caret_), double(viewport()->width() - 1));
-            painter.setPen(colours.color(QPalette::Text));
-            painter.drawLine(QPointF(x, top), QPointF(x, top + height - 1));
-        }
         if (row.last) break;
         row = HelpRows::rowAt(text_, row.next, rows_.columns());
+    }
+    const QRectF caret = caretRect();
+    if (isCaretShown() && !caret.isEmpty()) {
+        painter.setPen(colours.color(QPalette::Text));
+        painter.drawLine(caret.topLeft(), caret.bottomLeft() - QPointF(0, 1));
     }
 }
 
@@ -251,67 +230,15 @@ void HelpBox::showEvent(QShowEvent* event) {
     QAbstractScrollArea::showEvent(event);
     layOutIfNeeded();
     updateScrollBar();
+    if (caretToView_) {
+        caretToView_ = false;
+        caret_ = anchor_ = rows_.row(text_, firstVisibleRow()).start;
+    }
 }
 
 void HelpBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) invalidateRows();
     QAbstractScrollArea::changeEvent(event);
-}
-
-void HelpBox::keyPressEvent(QKeyEvent* event) {
-    layOutIfNeeded();
-    if (event == QKeySequence::Copy) return copySelection();
-    if (event == QKeySequence::SelectAll) return selectAll();
-    const bool extend = event->modifiers() & Qt::ShiftModifier;
-    const bool whole = event->modifiers() & Qt::ControlModifier;
-    const int page = visibleRowCount();
-    QScrollBar* bar = verticalScrollBar();
-    switch (event->key()) {
-        case Qt::Key_Left: return moveCaret(stepLeft(caret_), extend);
-        case Qt::Key_Right: return moveCaret(stepRight(caret_), extend);
-        case Qt::Key_Up: return moveCaret(verticalMove(-1), extend);
-        case Qt::Key_Down: return moveCaret(verticalMove(1), extend);
-        case Qt::Key_PageUp: bar->setValue(bar->value() - page); return moveCaret(verticalMove(-page), extend);
-        case Qt::Key_PageDown: bar->setValue(bar->value() + page); return moveCaret(verticalMove(page), extend);
-        case Qt::Key_Home: return moveCaret(whole ? 0 : rows_.row(text_, rows_.rowOf(text_, caret_)).start, extend);
-        case Qt::Key_End:
-            return moveCaret(whole ? text_.size() : rows_.row(text_, rows_.rowOf(text_, caret_)).end, extend);
-        default: event->ignore();
-    }
-}
-
-void HelpBox::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
-    moveCaret(positionAt(event->position().toPoint()), event->modifiers() & Qt::ShiftModifier);
-}
-
-void HelpBox::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton)) return QAbstractScrollArea::mouseMoveEvent(event);
-    moveCaret(positionAt(event->position().toPoint()), true);
-}
-
-void HelpBox::contextMenuEvent(QContextMenuEvent* event) {
-    // Qt's own captions, so its Russian translation names them.
-    QMenu menu(this);
-    QAction* copy =
-        menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), [this] { copySelection(); });
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setEnabled(anchor_ != caret_);
-    QAction* all =
-        menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), [this] { selectAll(); });
-    all->setShortcut(QKeySequence::SelectAll);
-    all->setEnabled(!text_.empty());
-    menu.exec(event->globalPos());
-}
-
-void HelpBox::focusInEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusInEvent(event);
-    viewport()->update();
-}
-
-void HelpBox::focusOutEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusOutEvent(event);
-    viewport()->update();
 }
 
 }  // namespace pelkora

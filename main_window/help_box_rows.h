@@ -17,7 +17,8 @@ struct HelpRow {
 
 // Rows break at the text's own line breaks (CR LF, LF or CR), at the last
 // blank that fits, and inside a word longer than a row. Blanks at a soft
-// break hang past the row's end, as in a multi-line text box.
+// break hang past the row's end, as in a multi-line text box. A tab reaches
+// the next tab stop of its row, so its width depends on where it stands.
 class HelpRows {
 public:
     // One linear pass over the text. Only every kCheckpointStride-th row's
@@ -34,7 +35,18 @@ public:
     // The row that starts at start.
     static HelpRow rowAt(std::string_view text, std::size_t start, int columns);
 
+    // The columns a character takes when it stands at a column of its row.
+    static int widthAt(char c, int column) { return c == '\t' ? kTabStop - column % kTabStop : 1; }
+    // The column at which a position of the row is shown; positions past
+    // the row's end (its hanging blanks) stand at its end.
+    static int columnOf(std::string_view text, const HelpRow& row, std::size_t position);
+    // The position nearest to a column of the row, which may fall inside a tab.
+    static std::size_t positionNear(std::string_view text, const HelpRow& row, double column);
+    // The character that covers a column of the row, or the row's end past it.
+    static std::size_t characterAt(std::string_view text, const HelpRow& row, double column);
+
     static constexpr int kCheckpointStride = 32;
+    static constexpr int kTabStop = 8;
 
 private:
     std::vector<std::size_t> checkpoints_;

@@ -81,5 +81,77 @@ TEST(HelpRows, OneLongLineIsCutIntoFullRows) {
     EXPECT_EQ(rows.rowOf(text, 1000), 15);
 }
 
+TEST(HelpRows, TabsReachTheNextStopOfTheirRowAndWrapByTheirWidth) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int columns;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"a tab at the start", "\tX", 10, {"\tX"}},
+        {"a tab after two letters", "ab\tX", 10, {"ab\tX"}},
+        {"a tab takes the columns up to the stop", "ab\tcdefgh", 10, {"ab", "cdefgh"}},
+        {"a word that no longer fits after a tab", "abcdefg\txyz", 10, {"abcdefg", "xyz"}},
+        {"a tab that reaches past the row hangs", "abcdefgh\tX", 10, {"abcdefgh", "X"}},
+        {"two tabs", "\t\tX", 20, {"\t\tX"}},
+        {"two tabs past the row", "\t\tX", 12, {"\t", "X"}},
+        {"a tab wider than the row fills it alone", "\tX", 4, {"\t", "X"}},
+        {"tabs wider than the row, one by one", "\t\t\tX", 4, {"\t", "X"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rowsOf(c.text, c.columns), c.rows);
+    }
+}
+
+TEST(HelpRows, ATabsWidthCountsFromTheStartOfItsOwnRow) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int row;     // the row that holds the X, at 10 columns
+        int column;  // where the X stands in it
+    };
+    const Case cases[] = {
+        {"\\tX", "\tX", 0, 8},
+        {"ab\\tX", "ab\tX", 0, 8},
+        {"abcdefg\\tX, the stop right after", "abcdefg\tX", 0, 8},
+        {"a tab after a long word's cut", "abcdefghijkl\tX", 1, 8},
+        {"a tab after a soft break", "abcdefgh ij\tX", 1, 8},
+        {"a tab on a line of its own", "abcdefghijklmnop\r\n\tX", 2, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HelpRows rows;
+        rows.layOut(c.text, 10);
+        const std::size_t x = c.text.find('X');
+        ASSERT_EQ(rows.rowOf(c.text, x), c.row);
+        const HelpRow row = rows.row(c.text, c.row);
+        EXPECT_EQ(HelpRows::columnOf(c.text, row, x), c.column);
+        EXPECT_EQ(HelpRows::characterAt(c.text, row, c.column + 0.5), x);
+    }
+}
+
+TEST(HelpRows, ColumnsMapBackToPositionsInsideATab) {
+    const std::string text = "ab\tX";  // the tab covers the columns 2 to 7
+    HelpRows rows;
+    rows.layOut(text, 20);
+    const HelpRow row = rows.row(text, 0);
+    struct Case {
+        double column;
+        std::size_t nearest;    // the caret's place for a click there
+        std::size_t character;  // the character a double click there hits
+    };
+    const Case cases[] = {
+        {-1.0, 0, 0}, {0.4, 0, 0}, {0.6, 1, 0}, {2.2, 2, 2}, {4.9, 2, 2},
+        {5.1, 3, 2},  {7.9, 3, 2}, {8.4, 3, 3}, {8.6, 4, 3}, {30.0, 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(HelpRows::positionNear(text, row, c.column), c.nearest);
+        EXPECT_EQ(HelpRows::characterAt(text, row, c.column), c.character);
+    }
+}
+
 }  // namespace
 }  // namespace pelkora::test
