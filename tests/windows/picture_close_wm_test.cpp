@@ -42,9 +42,7 @@ bool WaitViewable(const XServer& x, const QWidget& window) {
 void Dismiss(const XServer& x, GIrls& pictures, int level, Dismissal way) {
     const xcb_window_t id = XServer::WindowOf(pictures);
     switch (way) {
-        case Dismissal::Click:
-            x.Click(*pictures.picture(level), QPoint(50, 50));
-            break;
+        case Dismissal::Click: x.Click(*pictures.picture(level), QPoint(50, 50)); break;
         case Dismissal::AltF4:
             // The window manager closes the window it has given the focus;
             // the focus is the server's, its active window may still be the
@@ -53,12 +51,8 @@ void Dismiss(const XServer& x, GIrls& pictures, int level, Dismissal way) {
                 << "the picture never got the focus";
             x.PressKeys({kAltL, kF4});
             break;
-        case Dismissal::TaskBarClose:
-            x.RequestCloseFromWindowManager(id);
-            break;
-        case Dismissal::CloseRequest:
-            x.SendDeleteWindow(id);
-            break;
+        case Dismissal::TaskBarClose: x.RequestCloseFromWindowManager(id); break;
+        case Dismissal::CloseRequest: x.SendDeleteWindow(id); break;
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pictures.isVisible() && !x.Viewable(id); }, kTimeout))
         << "the picture stays on the screen";
@@ -66,7 +60,10 @@ void Dismiss(const XServer& x, GIrls& pictures, int level, Dismissal way) {
 
 class PictureUnderWindowManagerTest : public ::testing::TestWithParam<Dismissal> {
 protected:
-    void SetUp() override { ASSERT_TRUE(x.WindowManagerRunning()) << "no window manager on the display"; }
+    void SetUp() override {
+        ASSERT_TRUE(x.connected()) << "not on an X server";
+        ASSERT_TRUE(x.WindowManagerRunning()) << "no window manager on the display";
+    }
 
     XServer x;
     RecordingGameView view;
@@ -88,7 +85,7 @@ TEST_P(PictureUnderWindowManagerTest, EachShowingComesOnTheScreenAndEachDismissa
         if (first == XCB_WINDOW_NONE) first = XServer::WindowOf(window);
         EXPECT_EQ(XServer::WindowOf(window), first);
 
-        Dismiss(x, window, level, GetParam());
+        ASSERT_NO_FATAL_FAILURE(Dismiss(x, window, level, GetParam()));
         // Late events of the dismissal, a second close request among them,
         // must not give the main window back twice.
         QTest::qWait(100);
@@ -101,7 +98,7 @@ TEST_P(PictureUnderWindowManagerTest, EachShowingComesOnTheScreenAndEachDismissa
 TEST_P(PictureUnderWindowManagerTest, ACloseRequestForTheHiddenWindowChangesNothing) {
     window.ShowGirlPicture(4);
     ASSERT_TRUE(WaitViewable(x, window));
-    Dismiss(x, window, 4, GetParam());
+    ASSERT_NO_FATAL_FAILURE(Dismiss(x, window, 4, GetParam()));
     view.clearLog();
 
     x.SendDeleteWindow(XServer::WindowOf(window));
@@ -125,6 +122,7 @@ protected:
     }
 
     void SetUp() override {
+        ASSERT_TRUE(x.connected()) << "not on an X server";
         ASSERT_TRUE(x.WindowManagerRunning()) << "no window manager on the display";
         ASSERT_TRUE(WaitViewable(x, menu));
     }
@@ -171,16 +169,16 @@ protected:
 };
 
 TEST_P(GameUnderWindowManagerTest, AfterThePictureOfLevel0TheNextLevelShowsItsPictureAndGivesTheMainWindowBack) {
-    CompleteLevel(0);
-    Dismiss(x, pictures, 0, GetParam());
-    ExpectMainWindowBack(0);
+    ASSERT_NO_FATAL_FAILURE(CompleteLevel(0));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(x, pictures, 0, GetParam()));
+    ASSERT_NO_FATAL_FAILURE(ExpectMainWindowBack(0));
     ContinueToTheGallery(0);
 
-    CompleteLevel(1);
+    ASSERT_NO_FATAL_FAILURE(CompleteLevel(1));
     EXPECT_TRUE(menu.windowState() & Qt::WindowMinimized);
     EXPECT_FALSE(x.Viewable(XServer::WindowOf(menu)));
-    Dismiss(x, pictures, 1, Dismissal::Click);
-    ExpectMainWindowBack(1);
+    ASSERT_NO_FATAL_FAILURE(Dismiss(x, pictures, 1, Dismissal::Click));
+    ASSERT_NO_FATAL_FAILURE(ExpectMainWindowBack(1));
     ContinueToTheGallery(1);
     EXPECT_TRUE(failure.texts.empty());
 }

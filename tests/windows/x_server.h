@@ -3,6 +3,7 @@
 // connection, so that our requests keep their order with Qt's.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -21,8 +22,8 @@ using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
 
 class XServer {
 public:
-    XServer();  // fails the test when Qt is not on an X server
-    bool connected() const { return connection_ != nullptr; }
+    XServer();
+    bool connected() const { return connection_ != nullptr; }  // Qt is on an X server
     xcb_connection_t* connection() const { return connection_; }
     xcb_window_t root() const { return root_; }
 
@@ -52,6 +53,8 @@ public:
     void Click(const QWidget& widget, QPoint place) const;
 
 private:
+    void SendClientMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t window, std::string_view type,
+                           std::uint32_t first, std::uint32_t second) const;
     xcb_keycode_t KeycodeOf(xcb_keysym_t keysym) const;
     void FakeInput(std::uint8_t type, std::uint8_t detail, QPoint place = {}) const;
 
