@@ -10,7 +10,7 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth openbox libxcb-xtest0-dev
 )
 missing=()
 for p in "${packages[@]}"; do

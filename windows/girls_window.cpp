@@ -103,8 +103,11 @@ void GIrls::PictureClick() {
 }
 
 void GIrls::closeEvent(QCloseEvent* event) {
-    // Only a shown picture has a main window waiting for it.
-    event->accept();
+    // Qt destroys the X window of a top-level window whose close it accepts,
+    // and a window made anew while it is hidden at zero size never comes on
+    // the screen again; the window stays loaded and only hides, as after a
+    // click. Only a shown picture has a main window waiting for it.
+    event->ignore();
     if (isVisible()) PictureClick();
 }
 

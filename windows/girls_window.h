@@ -28,7 +28,7 @@ public:
 
 protected:
     // No close command is offered; if the window system closes the window all
-    // the same, the main window comes back as after a click.
+    // the same, it takes the steps of a click and stays loaded.
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,19 @@ TEST_F(GIrlsTest, ClosedByTheWindowSystemItGivesTheMainWindowBackAllTheSame) {
 TEST_F(GIrlsTest, ClosingTheHiddenWindowLeavesTheMainWindowAlone) {
     window.close();
     EXPECT_TRUE(view.log.empty());
+}
+
+TEST_F(GIrlsTest, ClosedByTheWindowSystemAgainAndAgainEveryNextPictureComesOnTheScreen) {
+    // A close of the shown window, then one of the hidden window.
+    for (int level : {0, 1, 2}) {
+        window.ShowGirlPicture(level);
+        ASSERT_TRUE(window.windowHandle() != nullptr) << level;
+        EXPECT_TRUE(window.windowHandle()->isVisible()) << level;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window)) << level;
+        window.close();
+        window.close();
+        EXPECT_FALSE(window.isVisible()) << level;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+#include "tests/windows/x_server.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+#include <xcb/xtest.h>
+
+namespace pelkora::test {
+namespace {
+
+XReply<xcb_get_input_focus_reply_t> GetInputFocus(xcb_connection_t* connection) {
+    return {xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free};
+}
+
+// Waits until the server has dealt with every request sent before.
+void Sync(xcb_connection_t* connection) { GetInputFocus(connection); }
+
+}  // namespace
+
+XServer::XServer() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) return;
+    connection_ = x11->connection();
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+}
+
+xcb_atom_t XServer::Atom(std::string_view name) const {
+    const XReply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, name.size(), name.data()), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+XReply<xcb_get_property_reply_t> XServer::Property(xcb_window_t window, std::string_view name) const {
+    XReply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection_,
+                               xcb_get_property(connection_, 0, window, Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                               nullptr),
+        &std::free);
+    if (reply && reply->type == XCB_ATOM_NONE) reply.reset();
+    return reply;
+}
+
+std::vector<std::uint32_t> XServer::Values(xcb_window_t window, std::string_view name) const {
+    const auto reply = Property(window, name);
+    if (!reply || reply->format != 32) return {};
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+xcb_window_t XServer::WindowOf(const QWidget& widget) {
+    const QWindow* window = widget.windowHandle();
+    if (window == nullptr || window->handle() == nullptr) return XCB_WINDOW_NONE;
+    return static_cast<xcb_window_t>(window->winId());
+}
+
+bool XServer::Viewable(xcb_window_t window) const {
+    if (window == XCB_WINDOW_NONE) return false;
+    const XReply<xcb_get_window_attributes_reply_t> reply(
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr),
+        &std::free);
+    return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+xcb_window_t XServer::ActiveWindow() const {
+    const std::vector<std::uint32_t> active = Values(root_, "_NET_ACTIVE_WINDOW");
+    return active.empty() ? xcb_window_t{XCB_WINDOW_NONE} : active.front();
+}
+
+xcb_window_t XServer::InputFocus() const {
+    const auto reply = GetInputFocus(connection_);
+    return reply ? reply->focus : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+bool XServer::WindowManagerRunning() const { return !Values(root_, "_NET_SUPPORTING_WM_CHECK").empty(); }
+
+void XServer::SendClientMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t window, std::string_view type,
+                                std::uint32_t first, std::uint32_t second) const {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom(type);
+    message.data.data32[0] = first;
+    message.data.data32[1] = second;
+    xcb_send_event(connection_, 0, to, mask, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+}
+
+void XServer::RequestCloseFromWindowManager(xcb_window_t window) const {
+    constexpr std::uint32_t kFromPager = 2;
+    SendClientMessage(root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
+                      "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, kFromPager);
+}
+
+void XServer::SendDeleteWindow(xcb_window_t window) const {
+    SendClientMessage(window, XCB_EVENT_MASK_NO_EVENT, window, "WM_PROTOCOLS", Atom("WM_DELETE_WINDOW"),
+                      XCB_CURRENT_TIME);
+}
+
+xcb_keycode_t XServer::KeycodeOf(xcb_keysym_t keysym) const {
+    const xcb_setup_t* setup = xcb_get_setup(connection_);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    const XReply<xcb_get_keyboard_mapping_reply_t> reply(
+        xcb_get_keyboard_mapping_reply(connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, count),
+                                       nullptr),
+        &std::free);
+    if (!reply) return 0;
+    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(reply.get());
+    const int perKeycode = reply->keysyms_per_keycode;
+    for (int i = 0; i < count * perKeycode; ++i)
+        if (keysyms[i] == keysym) return static_cast<xcb_keycode_t>(setup->min_keycode + i / perKeycode);
+    return 0;
+}
+
+void XServer::FakeInput(std::uint8_t type, std::uint8_t detail, QPoint place) const {
+    xcb_test_fake_input(connection_, type, detail, XCB_CURRENT_TIME, root_, static_cast<std::int16_t>(place.x()),
+                        static_cast<std::int16_t>(place.y()), 0);
+}
+
+void XServer::PressKeys(const std::vector<xcb_keysym_t>& keysyms) const {
+    std::vector<xcb_keycode_t> keycodes;
+    for (xcb_keysym_t keysym : keysyms) {
+        keycodes.push_back(KeycodeOf(keysym));
+        ASSERT_NE(keycodes.back(), 0) << "no key gives keysym " << keysym;
+    }
+    for (xcb_keycode_t keycode : keycodes) FakeInput(XCB_KEY_PRESS, keycode);
+    for (auto k = keycodes.rbegin(); k != keycodes.rend(); ++k) FakeInput(XCB_KEY_RELEASE, *k);
+    Sync(connection_);
+}
+
+void XServer::Click(const QWidget& widget, QPoint place) const {
+    const QPoint inWindow = widget.mapTo(widget.window(), place);
+    const XReply<xcb_translate_coordinates_reply_t> onScreen(
+        xcb_translate_coordinates_reply(
+            connection_,
+            xcb_translate_coordinates(connection_, WindowOf(*widget.window()), root_,
+                                      static_cast<std::int16_t>(inWindow.x()), static_cast<std::int16_t>(inWindow.y())),
+            nullptr),
+        &std::free);
+    ASSERT_TRUE(onScreen) << "the widget's window is not on the server";
+    FakeInput(XCB_MOTION_NOTIFY, 0, QPoint(onScreen->dst_x, onScreen->dst_y));
+    FakeInput(XCB_BUTTON_PRESS, XCB_BUTTON_INDEX_1);
+    FakeInput(XCB_BUTTON_RELEASE, XCB_BUTTON_INDEX_1);
+    Sync(connection_);
+}
+
+void ExpectKeptOffTheTaskBar(const XServer& x, xcb_window_t window) {
+    const std::vector<std::uint32_t> states = x.Values(window, "_NET_WM_STATE");
+    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+        EXPECT_NE(std::find(states.begin(), states.end(), x.Atom(state)), states.end()) << state;
+    for (const char* name : {"_NET_WM_NAME", "WM_NAME"}) {
+        const auto reply = x.Property(window, name);
+        if (reply) {
+            EXPECT_EQ(xcb_get_property_value_length(reply.get()), 0) << name;
+        }
+    }
+}
+
+}  // namespace pelkora::test
