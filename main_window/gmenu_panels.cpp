@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "game/database_layout.h"
 #include "main_window/command_button.h"
 #include "main_window/design_geometry.h"
 #include "main_window/design_look.h"
@@ -14,7 +15,6 @@
 #include "main_window/painted_shapes.h"
 #include "main_window/portrait_image.h"
 #include "platform/cp1251.h"
-#include "store/game_database.h"
 
 namespace pelkora {
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/database_layout.h"
 #include "game/settings_tables.h"
 #include "platform/cp1251.h"
 #include "rules/game_setup.h"

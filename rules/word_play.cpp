@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/database_layout.h"
 #include "platform/cp1251.h"
 #include "platform/store_error.h"
 #include "rules/game_end.h"

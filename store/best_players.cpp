@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "store/game_database.h"
+#include "game/database_layout.h"
 #include "store/players_check.h"
 
 namespace pelkora {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "game/database_layout.h"
 #include "platform/sqlite_failure.h"
 #include "store/game_database.h"
 

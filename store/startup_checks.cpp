@@ -3,6 +3,7 @@
 #include <array>
 
 #include "expected_word_counts.h"
+#include "game/database_layout.h"
 #include "game/settings_tables.h"
 #include "platform/cp1251.h"
 #include "store/game_database.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "store/word_substitution.h"
+#include "game/word_substitution.h"
 
 namespace pelkora {
 

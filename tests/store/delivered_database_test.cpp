@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "expected_word_counts.h"
+#include "game/database_layout.h"
 #include "game/settings_tables.h"
+#include "game/word_substitution.h"
 #include "platform/record_set.h"
 #include "store/game_database.h"
 #include "store/word_decoder.h"
-#include "store/word_substitution.h"
 #include "tests/support/game_folder.h"
 #include "tools/dbbuilder/game_database_file.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "expected_word_counts.h"
+#include "game/database_layout.h"
 #include "game/settings_tables.h"
 #include "store/game_database.h"
 #include "tests/support/game_folder.h"

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "game/database_layout.h"
 #include "platform/cp1251.h"
 #include "platform/sqlite_handle.h"
-#include "store/game_database.h"
 
 namespace pelkora::test {
 

@@ -3,6 +3,7 @@
 // keeps to this passes the start and serves the whole game.
 #include <gtest/gtest.h>
 
+#include "game/database_layout.h"
 #include "platform/cp1251.h"
 #include "store/best_players.h"
 #include "store/game_database.h"

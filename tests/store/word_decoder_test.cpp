@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "store/word_substitution.h"
+#include "game/word_substitution.h"
 
 namespace pelkora::test {
 namespace {

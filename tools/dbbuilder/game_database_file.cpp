@@ -7,10 +7,10 @@
 #include <cstring>
 #include <fstream>
 
+#include "game/database_layout.h"
 #include "game/settings_tables.h"
 #include "platform/cp1251.h"
 #include "platform/sqlite_handle.h"
-#include "store/game_database.h"
 #include "tools/dbbuilder/build_error.h"
 #include "tools/dbbuilder/word_encoder.h"
 #include "tools/dbbuilder/word_list.h"

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "game/database_layout.h"
 #include "platform/cp1251.h"
 #include "tools/dbbuilder/build_error.h"
 #include "tools/dbbuilder/source_lines.h"
@@ -36,7 +37,7 @@ std::vector<PlayersSourceRow> parsePlayers(std::string_view utf8, std::string_vi
         for (std::size_t i = 0; i < 4; ++i) {
             auto name = cp1251::fromUtf8(fields[i]);
             if (!name) fail("a name holds a character Windows-1251 cannot hold");
-            if (name->size() > kLongestPlayerName) fail("a name longer than 20 characters");
+            if (name->size() > kPlayersNameLength) fail("a name longer than 20 characters");
             row.names[i] = std::move(*name);
         }
         for (std::size_t i = 0; i < 4; ++i) {

@@ -10,8 +10,6 @@
 
 namespace pelkora::builder {
 
-inline constexpr std::size_t kLongestPlayerName = 20;  // what the name box takes
-
 struct PlayersSourceRow {
     std::array<std::string, 4> names;  // Windows-1251, difficulties from the hardest
     std::array<std::int32_t, 4> scores;

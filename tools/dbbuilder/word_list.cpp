@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "game/word_substitution.h"
 #include "platform/cp1251.h"
-#include "store/word_substitution.h"
 #include "tools/dbbuilder/build_error.h"
 #include "tools/dbbuilder/source_lines.h"
 
