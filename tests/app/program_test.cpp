@@ -24,8 +24,10 @@
 #include "main_window/widget_text.h"
 #include "pelkora_version.h"
 #include "store/program_files.h"
-#include "tests/app/recorders.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/recording_critical_message.h"
+#include "tests/support/recording_music_player.h"
+#include "tests/support/test_database.h"
 #include "windows/picture_box.h"
 
 namespace pelkora::test {
@@ -98,7 +100,7 @@ protected:
 
     GameFolder folder;
     ScreenLog screen;
-    RecordingMessage message;
+    RecordingCriticalMessage message;
     RecordingMusicPlayer player;
     AnswerNo question;
     FailureHandler failure{message};
@@ -192,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingFilesTest,
 class ChangedTablesTest : public ProgramTest, public ::testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(ChangedTablesTest, TheChangedDatabaseMessageAloneThenTheProgramEnds) {
-    for (const std::string& sql : GetParam()) folder.changeDatabase(sql);
+    for (const std::string& sql : GetParam()) RunSqlUtf8(folder.database(), sql);
 
     EXPECT_FALSE(program->Start());
 

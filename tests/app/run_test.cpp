@@ -11,9 +11,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QIcon>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,8 +24,10 @@
 
 #include "app/failure_handler.h"
 #include "app/program.h"
-#include "tests/app/recorders.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/recording_critical_message.h"
+#include "tests/support/recording_music_player.h"
+#include "tests/support/test_database.h"
 
 namespace pelkora::test {
 namespace {
@@ -61,7 +63,7 @@ protected:
     }
 
     GameFolder folder;
-    RecordingMessage message;
+    RecordingCriticalMessage message;
     RecordingMusicPlayer player;
 };
 
@@ -135,7 +137,7 @@ public:
 };
 
 TEST_F(RunTest, ADamagedBestPlayersTableIsRefusedBeforeTheSplashAndLeftAsItWas) {
-    folder.changeDatabase("INSERT INTO Players DEFAULT VALUES;");
+    RunSqlUtf8(folder.database(), "INSERT INTO Players DEFAULT VALUES;");
     const auto file = folder.file("pelbase.mdb");
     const std::string before = GameFolder::bytesOf(file);
     ShownWindows shown;

@@ -9,6 +9,7 @@
 #include "platform/record_set.h"
 #include "tests/platform/error_text.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/test_database.h"
 
 namespace pelkora::test {
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/cp1251.h"
 #include "tests/platform/error_text.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/test_database.h"
 
 namespace pelkora::test {
 namespace {
@@ -27,7 +28,8 @@ protected:
 };
 
 TEST_F(RecordSetTest, ATableOpensOnItsFirstRecordWithItsExactCount) {
-    folder.changeDatabase("DELETE FROM WorkName; INSERT INTO WorkName (Name) VALUES ('один'), ('два'), ('три');");
+    RunSqlUtf8(folder.database(),
+               "DELETE FROM WorkName; INSERT INTO WorkName (Name) VALUES ('один'), ('два'), ('три');");
     auto db = open();
     auto work = db->openRecordset("WorkName");
     EXPECT_EQ(work->recordCount(), 3);
@@ -37,7 +39,7 @@ TEST_F(RecordSetTest, ATableOpensOnItsFirstRecordWithItsExactCount) {
 }
 
 TEST_F(RecordSetTest, AnEmptyTableHasNoCurrentRecordAndCannotMoveToOne) {
-    folder.changeDatabase("DELETE FROM WorkCity;");
+    RunSqlUtf8(folder.database(), "DELETE FROM WorkCity;");
     auto work = open()->openRecordset("WorkCity");
     EXPECT_EQ(work->recordCount(), 0);
     EXPECT_FALSE(work->hasCurrent());
@@ -47,7 +49,8 @@ TEST_F(RecordSetTest, AnEmptyTableHasNoCurrentRecordAndCannotMoveToOne) {
 }
 
 TEST_F(RecordSetTest, RecordsKeepTheOrderTheyWereAddedInLessTheDeletedOnes) {
-    folder.changeDatabase("DELETE FROM WorkName; INSERT INTO WorkName (Name) VALUES ('А'), ('Б'), ('В'), ('Г');");
+    RunSqlUtf8(folder.database(),
+               "DELETE FROM WorkName; INSERT INTO WorkName (Name) VALUES ('А'), ('Б'), ('В'), ('Г');");
     {
         auto db = open();
         auto work = db->openRecordset("WorkName");
@@ -160,7 +163,8 @@ TEST_F(RecordSetTest, TableNamesOtherThanPlainIdentifiersNeverReachTheDatabase) 
 // Fields the game never reads may have any name: quotes, blanks, Cyrillic, and
 // the names SQLite also gives a record's number.
 TEST_F(RecordSetTest, FieldsOfAnyNameAreReadAndWrittenAndKeepTheRecordOrder) {
-    folder.changeDatabase(
+    RunSqlUtf8(
+        folder.database(),
         "DROP TABLE WorkName;"
         "CREATE TABLE WorkName (\"Word \"\"Note\"\"\" TEXT, rowid TEXT, OID INTEGER, \"Заметка\" TEXT, name TEXT);"
         "INSERT INTO WorkName VALUES ('a', 'z', 30, 'первая', 'А'), ('b', 'y', 20, 'вторая', 'Б'),"
@@ -201,15 +205,15 @@ TEST_F(RecordSetTest, FieldsOfAnyNameAreReadAndWrittenAndKeepTheRecordOrder) {
 }
 
 TEST_F(RecordSetTest, ATableWhoseFieldsHideEveryNameOfTheRecordNumberIsRefused) {
-    folder.changeDatabase(
-        "DROP TABLE WorkName; CREATE TABLE WorkName (ROWID TEXT, _rowid_ TEXT, oid TEXT, Name TEXT);");
+    RunSqlUtf8(folder.database(),
+               "DROP TABLE WorkName; CREATE TABLE WorkName (ROWID TEXT, _rowid_ TEXT, oid TEXT, Name TEXT);");
     const std::string message = test::errorText<StoreError>([&] { open()->openRecordset("WorkName"); });
     EXPECT_NE(message.find("WorkName"), std::string::npos) << message;
     EXPECT_NE(message.find("закрывают номера записей"), std::string::npos) << message;
 }
 
 TEST_F(RecordSetTest, AnUncommittedTransactionLeavesNothingBehind) {
-    folder.changeDatabase("DELETE FROM WorkCity;");
+    RunSqlUtf8(folder.database(), "DELETE FROM WorkCity;");
     {
         auto db = open();
         auto work = db->openRecordset("WorkCity");
@@ -225,7 +229,7 @@ TEST_F(RecordSetTest, AnUncommittedTransactionLeavesNothingBehind) {
 }
 
 TEST_F(RecordSetTest, TextOutsideWindows1251IsReportedNotMangled) {
-    folder.changeDatabase("UPDATE Players SET Krutoy = '日本' WHERE rowid = (SELECT min(rowid) FROM Players);");
+    RunSqlUtf8(folder.database(), "UPDATE Players SET Krutoy = '日本' WHERE rowid = (SELECT min(rowid) FROM Players);");
     auto players = open()->openRecordset("Players");
     EXPECT_THROW(players->field("Krutoy"), StoreError);
     EXPECT_NO_THROW(players->field("Student"));

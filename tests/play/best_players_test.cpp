@@ -12,16 +12,15 @@
 #include "rules/game_setup.h"
 #include "store/game_database.h"
 #include "tests/platform/error_text.h"
-#include "tests/play/database_file.h"
-#include "tests/support/database_edits.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/recording_game_view.h"
+#include "tests/support/test_database.h"
 
 namespace pelkora::test {
 namespace {
 
 using pelkora::test::GameFolder;
-using Row = PlayersFileRow;
+using Row = PlayersRowUtf8;
 
 // Three rows with a distinct value in every field.
 std::vector<Row> DistinctRows() {
@@ -35,14 +34,14 @@ std::vector<Row> DistinctRows() {
 class BestPlayersTest : public ::testing::Test {
 protected:
     BestPlayersTest() { SetStartValues(g); }
-    std::filesystem::path database() const { return folder.file("pelbase.mdb"); }
+    std::filesystem::path database() const { return folder.database(); }
 
     GameFolder folder;
     GameState g;
 };
 
 TEST_F(BestPlayersTest, LinesFollowTheGroupsOfThePanelRowByRow) {
-    WritePlayersFile(database(), DistinctRows());
+    WritePlayersUtf8(database(), DistinctRows());
     const BestPlayersLines lines = ReadBestPlayers(g);
     const std::vector<std::string> expected{
         "Аня - 400",  "Даша - 40", "Инна - 4",   // Интеллектуалы
@@ -61,7 +60,7 @@ TEST_F(BestPlayersTest, AFieldWithoutValueAddsNothingButTheSeparatorStays) {
     rows[2][4].reset();
     rows[0][1] = "";  // an empty name, as an entry may store it
     rows[1][6] = "0";
-    WritePlayersFile(database(), rows);
+    WritePlayersUtf8(database(), rows);
     const BestPlayersLines lines = ReadBestPlayers(g);
     EXPECT_EQ(cp1251::toUtf8(lines[0]), " - 400");
     EXPECT_EQ(cp1251::toUtf8(lines[1]), "Даша - ");
@@ -84,7 +83,7 @@ TEST_F(BestPlayersTest, AWriteChangesOnlyTheTwoFieldsOfItsRowAndDifficulty) {
     for (int row = 1; row <= 3; ++row) {
         for (int column = 4; column <= 7; ++column) {
             SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column));
-            WritePlayersFile(database(), DistinctRows());
+            WritePlayersUtf8(database(), DistinctRows());
             OpenPlayersForNameKey(g);
             WriteBestPlayer(g, PendingNameEntry{row, column, 777}, "Пётр"_cp);
             CloseGameDatabase(g);
@@ -93,7 +92,7 @@ TEST_F(BestPlayersTest, AWriteChangesOnlyTheTwoFieldsOfItsRowAndDifficulty) {
             const auto r = static_cast<std::size_t>(row - 1);
             expected[r][static_cast<std::size_t>(column)] = "777";
             expected[r][static_cast<std::size_t>(column - 4)] = "Пётр";
-            EXPECT_EQ(ReadPlayersFile(database()), expected);
+            EXPECT_EQ(ReadPlayersUtf8(database()), expected);
         }
     }
 }
@@ -110,7 +109,7 @@ TEST_F(BestPlayersTest, TheNameIsStoredExactlyAsTyped) {
         OpenPlayersForNameKey(g);
         WriteBestPlayer(g, PendingNameEntry{2, 6, 55}, *cp1251::fromUtf8(name));
         CloseGameDatabase(g);
-        const std::vector<Row> rows = ReadPlayersFile(database());
+        const std::vector<Row> rows = ReadPlayersUtf8(database());
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows[1][2], std::optional<std::string>(name));
         EXPECT_EQ(rows[1][6], std::optional<std::string>("55"));
@@ -118,13 +117,13 @@ TEST_F(BestPlayersTest, TheNameIsStoredExactlyAsTyped) {
 }
 
 TEST_F(BestPlayersTest, AKeyOtherThanEnterOpensWithPlayersOnItsFirstRowAndChangesNothing) {
-    WritePlayersFile(database(), DistinctRows());
+    WritePlayersUtf8(database(), DistinctRows());
     ReadBestPlayers(g);  // leaves Players on no row after its three reads
     OpenPlayersForNameKey(g);
     ASSERT_TRUE(g.playersRecordset->hasCurrent());
     EXPECT_EQ(cp1251::toUtf8(g.playersRecordset->field("Intelektual").asText()), "Аня");
     CloseGameDatabase(g);
-    EXPECT_EQ(ReadPlayersFile(database()), DistinctRows());
+    EXPECT_EQ(ReadPlayersUtf8(database()), DistinctRows());
 }
 
 // A Players table as the builder makes it, then changed by edit; what the

@@ -11,7 +11,7 @@
 namespace pelkora::test {
 namespace {
 
-using Row = PlayersFileRow;
+using Row = PlayersRowUtf8;
 
 constexpr std::uint8_t kLetterK = 202;  // "К"
 
@@ -26,8 +26,8 @@ std::vector<Row> StoredPlayers() {
 class GameEndTest : public PlayTest {
 protected:
     GameEndTest() {
-        WriteWords(database(), "WorkCity", {"КОТ"});
-        WritePlayersFile(database(), StoredPlayers());
+        WriteWordsUtf8(database(), "WorkCity", {"КОТ"});
+        WritePlayersUtf8(database(), StoredPlayers());
     }
 
     // "Интеллектуал", level 0: one word, three tries; "К" scores 20, then the
@@ -70,13 +70,13 @@ TEST_F(GameEndTest, ALostGameThatReachesTheTableWritesTheNameIntoItsRow) {
     EXPECT_TRUE(SubmenusEnabled(false));
 
     TypeName(QStringLiteral("Вася"));
-    EXPECT_EQ(ReadPlayersFile(database()), StoredPlayers()) << "a key before Enter changes no row";
+    EXPECT_EQ(ReadPlayersUtf8(database()), StoredPlayers()) << "a key before Enter changes no row";
     PressEnterInName();
 
     std::vector<Row> expected = StoredPlayers();
     expected[1][0] = "Вася";
     expected[1][4] = "20";
-    EXPECT_EQ(ReadPlayersFile(database()), expected);
+    EXPECT_EQ(ReadPlayersUtf8(database()), expected);
 
     // The best-players panel shows it over the start panel of a new game.
     EXPECT_TRUE(Shown(Panel::Frame4));
@@ -105,7 +105,7 @@ TEST_F(GameEndTest, ALostGameThatReachesTheTableWritesTheNameIntoItsRow) {
 TEST_F(GameEndTest, ALostGameThatDoesNotReachTheTableReportsTheLossAndResets) {
     std::vector<Row> players = StoredPlayers();
     for (Row& row : players) row[4] = "1000";
-    WritePlayersFile(database(), players);
+    WritePlayersUtf8(database(), players);
 
     LoseAsIntellectualWith20();
     EXPECT_EQ(Message(), QStringLiteral("Проигрыш. Количество набранных очков 20\nПопробуйте ещё раз..."));
@@ -119,7 +119,7 @@ TEST_F(GameEndTest, ALostGameThatDoesNotReachTheTableReportsTheLossAndResets) {
     EXPECT_FALSE(menu.commandButton(1)->isEnabled());
     for (int p = 0; p < 10; ++p) EXPECT_TRUE(PortraitEnabled(p) && PortraitShown(p)) << p;
     EXPECT_TRUE(SubmenusEnabled(true));
-    EXPECT_EQ(ReadPlayersFile(database()), players);
+    EXPECT_EQ(ReadPlayersUtf8(database()), players);
 }
 
 TEST_F(GameEndTest, CancelAnsweredNoChangesNothing) {
@@ -161,7 +161,7 @@ TEST_F(GameEndTest, CancelAnsweredNoChangesNothing) {
     EXPECT_EQ(question.asked, 1);
     EXPECT_TRUE(take() == before);
     EXPECT_EQ(g.score, 10);  // "Студент": ten points for the one "К"
-    EXPECT_EQ(ReadPlayersFile(database()), StoredPlayers());
+    EXPECT_EQ(ReadPlayersUtf8(database()), StoredPlayers());
 }
 
 TEST_F(GameEndTest, CancelAnsweredYesWithARecordLeavesTheUnpressedKeysUnderTheNamePanel) {
@@ -184,7 +184,7 @@ TEST_F(GameEndTest, TheNameBoxTakesTwentyWindows1251CharactersAndStoresThemAsTyp
     // A stored 0 for "Студент" in row 3 makes a score of 0 a record there.
     std::vector<Row> players = StoredPlayers();
     players[2][6] = "0";
-    WritePlayersFile(database(), players);
+    WritePlayersUtf8(database(), players);
     CancelAtStartOfLevel();
     ASSERT_TRUE(Shown(Panel::Frame3));
 
@@ -193,14 +193,14 @@ TEST_F(GameEndTest, TheNameBoxTakesTwentyWindows1251CharactersAndStoresThemAsTyp
     PressEnterInName();
     players[2][2] = "  Ёж  «Щука» №1 xxxx";
     players[2][6] = "0";
-    EXPECT_EQ(ReadPlayersFile(database()), players);
+    EXPECT_EQ(ReadPlayersUtf8(database()), players);
     EXPECT_EQ(menu.bestPlayersLine(8)->text(), QStringLiteral("  Ёж  «Щука» №1 xxxx - 0"));
 }
 
 TEST_F(GameEndTest, MarkupInANameIsShownAsPlainText) {
     std::vector<Row> players = StoredPlayers();
     players[2][6] = "0";
-    WritePlayersFile(database(), players);
+    WritePlayersUtf8(database(), players);
     CancelAtStartOfLevel();
     TypeName(QStringLiteral("<b>Жук</b>"));
     PressEnterInName();
@@ -222,7 +222,7 @@ TEST_F(GameEndTest, APendingEntryKeepsItsRowColumnAndScoreThroughANewGameAndADif
     // A game lost without a record in between leaves the entry as it was.
     std::vector<Row> players = StoredPlayers();
     players[2][7] = "50";
-    WritePlayersFile(database(), players);
+    WritePlayersUtf8(database(), players);
     CancelAtStartOfLevel();
     EXPECT_EQ(Message(), QStringLiteral("Проигрыш. Количество набранных очков 0\nПопробуйте ещё раз..."));
     EXPECT_EQ(menu.nameScoreLine()->text(), QStringLiteral("20"));
@@ -233,7 +233,7 @@ TEST_F(GameEndTest, APendingEntryKeepsItsRowColumnAndScoreThroughANewGameAndADif
     std::vector<Row> expected = players;
     expected[1][0] = "Петя";
     expected[1][4] = "20";
-    EXPECT_EQ(ReadPlayersFile(database()), expected);
+    EXPECT_EQ(ReadPlayersUtf8(database()), expected);
     EXPECT_EQ(menu.bestPlayersLine(1)->text(), QStringLiteral("Петя - 20"));
 }
 
@@ -252,7 +252,7 @@ TEST_F(GameEndTest, ALaterRecordReplacesThePendingEntry) {
     std::vector<Row> expected = StoredPlayers();
     expected[2][3] = "Оля";
     expected[2][7] = "0";
-    EXPECT_EQ(ReadPlayersFile(database()), expected);
+    EXPECT_EQ(ReadPlayersUtf8(database()), expected);
 }
 
 }  // namespace

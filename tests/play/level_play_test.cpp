@@ -18,7 +18,7 @@ protected:
     LevelPlayTest() {
         // Two words for the two words of level 1: one with a hyphen and a
         // letter twice, one plain.
-        WriteWords(database(), "WorkCity", {"ЖАР-ПТИЦА", "ЛУНА"});
+        WriteWordsUtf8(database(), "WorkCity", {"ЖАР-ПТИЦА", "ЛУНА"});
     }
 };
 

@@ -44,24 +44,24 @@ TEST_F(PanelsTest, TheMusicAboutAndExitItemsGoToTheProgramAndNoOtherItemDoes) {
 TEST_F(PanelsTest, AThemeItemRefillsOnlyAnEmptyWorkingTable) {
     const int names = CountRecords(database(), "WordName");
     ASSERT_GT(names, 0);
-    folder.changeDatabase("DELETE FROM WorkName");
-    WriteWords(database(), "WorkCity", {"КОТ"});
+    RunSqlUtf8(folder.database(), "DELETE FROM WorkName");
+    WriteWordsUtf8(database(), "WorkCity", {"КОТ"});
     const int countries = CountRecords(database(), "WorkStran");
-    const auto players = ReadPlayersFile(database());
+    const auto players = ReadPlayersUtf8(database());
 
     Choose(MenuItem::imena);
     EXPECT_EQ(CountRecords(database(), "WorkName"), names);
     EXPECT_EQ(CountRecords(database(), "WorkCity"), 1);
     EXPECT_EQ(CountRecords(database(), "WorkStran"), countries);
     EXPECT_EQ(CountRecords(database(), "WordName"), names);
-    EXPECT_EQ(ReadPlayersFile(database()), players);
+    EXPECT_EQ(ReadPlayersUtf8(database()), players);
     EXPECT_TRUE(menu.menuAction(MenuItem::imena)->isChecked());
     EXPECT_FALSE(menu.menuAction(MenuItem::citys)->isChecked());
     EXPECT_FALSE(menu.menuAction(MenuItem::strana)->isChecked());
     EXPECT_FALSE(g.database) << "the refill closes the database";
 
     // A working table that still holds a word is left as it is, also for the current theme.
-    WriteWords(database(), "WorkName", {"ОЛЯ", "ЯНА"});
+    WriteWordsUtf8(database(), "WorkName", {"ОЛЯ", "ЯНА"});
     Choose(MenuItem::imena);
     EXPECT_EQ(CountRecords(database(), "WorkName"), 2);
     Choose(MenuItem::citys);
@@ -106,7 +106,7 @@ TEST_F(PanelsTest, EverySettingsItemTakesItsOwnRowAndMark) {
 }
 
 TEST_F(PanelsTest, BestPlayersDuringALevelLeavesTheLevelAsItWas) {
-    WriteWords(database(), "WorkCity", {"КОТ"});
+    WriteWordsUtf8(database(), "WorkCity", {"КОТ"});
     ClickPortrait(0);
     ClickContinue();
     ClickKey(202);  // "К"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,8 +15,10 @@
 #include "game/game_state.h"
 #include "main_window/game_controller.h"
 #include "main_window/gmenu.h"
-#include "tests/play/database_file.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/recording_failure_report.h"
+#include "tests/support/recording_program_commands.h"
+#include "tests/support/test_database.h"
 #include "windows/girls_window.h"
 #include "windows/picture_box.h"
 
@@ -34,35 +35,12 @@ public:
     int asked = 0;
 };
 
-// Notes the menu commands that the controller hands to the program.
-class RecordingProgram : public ProgramCommands {
-public:
-    void PlayMusic() override { calls.emplace_back("PlayMusic"); }
-    void StopMusic() override { calls.emplace_back("StopMusic"); }
-    void ShowAbout() override { calls.emplace_back("ShowAbout"); }
-    void Exit() override { calls.emplace_back("Exit"); }
-    std::vector<std::string> calls;
-};
-
-// Keeps the text of every failure that a handler reports.
-class RecordingFailure : public FailureReport {
-public:
-    void ReportCurrentException() override {
-        try {
-            throw;
-        } catch (const std::exception& e) {
-            texts.emplace_back(e.what());
-        }
-    }
-    std::vector<std::string> texts;
-};
-
 class PlayTest : public ::testing::Test {
 protected:
     PlayTest();
     ~PlayTest() override;
 
-    std::filesystem::path database() const { return folder.file("pelbase.mdb"); }
+    std::filesystem::path database() const { return folder.database(); }
 
     // Input as the player gives it.
     void Click(QWidget* widget);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,7 +15,6 @@ namespace pelkora::test {
 namespace {
 
 using test::GameWithDatabase;
-using test::WriteScores;
 
 constexpr int kStudentBon = 6;
 
@@ -36,7 +34,7 @@ TEST_P(RecordsCheckTest, FindsTheHighestRowTheScoreReachesOrTies) {
     std::array<FieldValue, 3> rows;
     for (int i = 0; i < 3; ++i)
         if (c.stored[i]) rows[i] = FieldValue(std::int64_t{*c.stored[i]});
-    WriteScores(kStudentBon, rows);
+    WriteScores(database(), kStudentBon, rows);
     g.score = c.score;
     EndGame(g, view);
 
@@ -80,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameWithDatabase, ACheckThatReachesNoRowLeavesAnOpenEntrysRowAndScore) {
-    WriteScores(kStudentBon,
+    WriteScores(database(), kStudentBon,
                 {FieldValue(std::int64_t{300}), FieldValue(std::int64_t{200}), FieldValue(std::int64_t{100})});
     g.score = 150;
     EndGame(g, view);
@@ -121,8 +119,10 @@ TEST_F(GameWithDatabase, ARecordKeepsTheColumnOfItsCheckUntilTheNextRecord) {
 
 TEST_F(GameWithDatabase, TheCheckReadsTheCurrentDifficultysColumn) {
     // Крутой's column holds a high score, Студент's a low one.
-    WriteScores(5, {FieldValue(std::int64_t{900}), FieldValue(std::int64_t{800}), FieldValue(std::int64_t{700})});
-    WriteScores(kStudentBon, {FieldValue(std::int64_t{3}), FieldValue(std::int64_t{2}), FieldValue(std::int64_t{1})});
+    WriteScores(database(), 5,
+                {FieldValue(std::int64_t{900}), FieldValue(std::int64_t{800}), FieldValue(std::int64_t{700})});
+    WriteScores(database(), kStudentBon,
+                {FieldValue(std::int64_t{3}), FieldValue(std::int64_t{2}), FieldValue(std::int64_t{1})});
     g.score = 500;
     g.scoreColumn = 5;
     EndGame(g, view);
@@ -134,12 +134,10 @@ TEST_F(GameWithDatabase, TheCheckReadsTheCurrentDifficultysColumn) {
 }
 
 TEST_F(GameWithDatabase, APlayersTableWithoutItsThreeRowsIsAClearFailure) {
-    {
-        auto database = Database::open(std::filesystem::current_path() / "pelbase.mdb");
-        auto players = database->openRecordset("Players");
-        players->moveLast();
-        players->deleteCurrent();
-    }
+    EditTable(database(), "Players", [](Recordset& players) {
+        players.moveLast();
+        players.deleteCurrent();
+    });
     g.score = 1000;
     try {
         EndGame(g, view);

@@ -12,8 +12,6 @@ namespace pelkora::test {
 namespace {
 
 using test::GameWithDatabase;
-using test::ReadNames;
-using test::WriteScores;
 
 constexpr int kStudentBon = 6;
 
@@ -28,7 +26,7 @@ int LettersToTurn(const RecordingGameView& view) {
 }
 
 TEST_F(GameWithDatabase, ALevelOfSeveralWordsFromThePortraitToTheGallery) {
-    const std::size_t workBefore = ReadNames("WorkCity").size();
+    const std::size_t workBefore = ReadNames(database(), "WorkCity").size();
     ASSERT_GE(workBefore, 3u);
 
     player.ClickPortrait(2);
@@ -99,7 +97,7 @@ TEST_F(GameWithDatabase, ALevelOfSeveralWordsFromThePortraitToTheGallery) {
     EXPECT_EQ(view.messageFontSize, 24);
     EXPECT_TRUE(view.allKeysEnabled(false));
     EXPECT_EQ(g.score, 10 * letters + 10 * triesLeft) << "the score runs on";
-    EXPECT_EQ(ReadNames("WorkCity").size(), workBefore - 3) << "each drawn word left the working table";
+    EXPECT_EQ(ReadNames(database(), "WorkCity").size(), workBefore - 3) << "each drawn word left the working table";
 }
 
 TEST_F(GameWithDatabase, TenLevelsOfEachModeMoveTheGameRoundTheModes) {
@@ -154,8 +152,8 @@ class LostGameTest : public GameWithDatabase, public ::testing::WithParamInterfa
 
 TEST_P(LostGameTest, TriesRunOutWithOneLetterFound) {
     const LostGameCase& c = GetParam();
-    WriteScores(kStudentBon, {Score(300), Score(200), Score(c.row3)});
-    const std::size_t workBefore = ReadNames("WorkCity").size();
+    WriteScores(database(), kStudentBon, {Score(300), Score(200), Score(c.row3)});
+    const std::size_t workBefore = ReadNames(database(), "WorkCity").size();
     player.ClickPortrait(0);
     player.PressContinue();
     const std::string word = view.laidOutWord();
@@ -176,7 +174,8 @@ TEST_P(LostGameTest, TriesRunOutWithOneLetterFound) {
     EXPECT_EQ(g.wordsLeft, 1);
     EXPECT_TRUE(view.panel(Panel::Frame1));
     EXPECT_FALSE(view.panel(Panel::Frame2));
-    EXPECT_EQ(ReadNames("WorkCity").size(), workBefore - 1) << "the word stays drawn although the game is lost";
+    EXPECT_EQ(ReadNames(database(), "WorkCity").size(), workBefore - 1)
+        << "the word stays drawn although the game is lost";
     EXPECT_EQ(view.messageFontSize, 12);
     if (c.record) {
         EXPECT_EQ(g.recordPosition, 3);
@@ -226,16 +225,16 @@ protected:
 };
 
 TEST_F(CancelTest, BeforeALevelEndsTheGameWithNoScore) {
-    WriteScores(kStudentBon, {Score(300), Score(200), Score(100)});
-    const std::size_t workBefore = ReadNames("WorkCity").size();
+    WriteScores(database(), kStudentBon, {Score(300), Score(200), Score(100)});
+    const std::size_t workBefore = ReadNames(database(), "WorkCity").size();
     player.ClickPortrait(4);
     player.CancelYes();
     ExpectReset(0);
-    EXPECT_EQ(ReadNames("WorkCity").size(), workBefore) << "no word was drawn";
+    EXPECT_EQ(ReadNames(database(), "WorkCity").size(), workBefore) << "no word was drawn";
 }
 
 TEST_F(CancelTest, DuringAWordWithoutARecordResetsTheGame) {
-    WriteScores(kStudentBon, {Score(300), Score(200), Score(100)});
+    WriteScores(database(), kStudentBon, {Score(300), Score(200), Score(100)});
     player.ClickPortrait(1);
     player.PressContinue();
     player.CancelYes();
@@ -243,7 +242,7 @@ TEST_F(CancelTest, DuringAWordWithoutARecordResetsTheGame) {
 }
 
 TEST_F(CancelTest, DuringAWordWithARecordOpensTheNameEntryAndLeavesTheWordInPlay) {
-    WriteScores(kStudentBon, {Score(300), Score(200), Score(5)});
+    WriteScores(database(), kStudentBon, {Score(300), Score(200), Score(5)});
     player.ClickPortrait(1);  // two words
     player.PressContinue();
     player.SolveWord();
@@ -274,7 +273,7 @@ TEST_F(CancelTest, DuringAWordWithARecordOpensTheNameEntryAndLeavesTheWordInPlay
 }
 
 TEST_F(CancelTest, AfterALevelReportsTheLevelsScoreAndResetsTheGame) {
-    WriteScores(kStudentBon, {Score(300000), Score(200000), Score(100000)});
+    WriteScores(database(), kStudentBon, {Score(300000), Score(200000), Score(100000)});
     player.ClickPortrait(0);
     player.PressContinue();
     player.SolveWord();

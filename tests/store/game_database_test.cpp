@@ -29,10 +29,10 @@ TEST_F(StoreTest, OpenGivesTheThemeTablesAndPlayersEachOnItsFirstRecord) {
     useTheme(kThemes[1]);
     OpenGameDatabase(g);
     ASSERT_TRUE(g.database && g.wordRecordset && g.workRecordset && g.playersRecordset);
-    const auto words = storedNames("WordName");
+    const auto words = ReadNames(folder.database(), "WordName");
     EXPECT_EQ(g.wordRecordset->recordCount(), static_cast<int>(words.size()));
-    EXPECT_EQ(g.wordRecordset->field("Name").asText(), words.front());
-    EXPECT_EQ(g.workRecordset->field("Name").asText(), storedNames("WorkName").front());
+    EXPECT_EQ(g.wordRecordset->field("Name").asText(), words.front().asText());
+    EXPECT_EQ(g.workRecordset->field("Name").asText(), ReadNames(folder.database(), "WorkName").front().asText());
     EXPECT_EQ(g.playersRecordset->recordCount(), 3);
     CloseGameDatabase(g);
     EXPECT_FALSE(g.database || g.wordRecordset || g.workRecordset || g.playersRecordset);
@@ -77,7 +77,7 @@ TEST_P(UnusableDatabase, StopsTheGameByFileAndWhatIsWrongAndLeavesTheFolderAsItW
     GameFolder folder;
     const auto file = folder.file("pelbase.mdb");
     if (GetParam().sql) {
-        folder.changeDatabase(GetParam().sql);
+        RunSqlUtf8(folder.database(), GetParam().sql);
     } else {
         std::filesystem::remove(file);
         if (GetParam().bytes) std::ofstream(file, std::ios::binary) << GetParam().bytes;
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, ARefillWhileAnotherCopyWritesWaitsThenFailsWithoutDamage) {
-    folder.changeDatabase("DELETE FROM WorkCity;");
+    RunSqlUtf8(folder.database(), "DELETE FROM WorkCity;");
     const auto file = folder.file("pelbase.mdb");
     const std::string before = GameFolder::bytesOf(file);
     const auto names = folder.fileNames();
@@ -144,51 +144,53 @@ TEST_F(StoreTest, ARefillWhileAnotherCopyWritesWaitsThenFailsWithoutDamage) {
     EXPECT_EQ(GameFolder::bytesOf(file), before);
     EXPECT_EQ(folder.fileNames(), names);
     RefillWorkTable(g);  // once the other copy is gone, the game goes on
-    EXPECT_EQ(storedNames("WorkCity"), storedNames("WordCity"));
+    EXPECT_EQ(ReadNames(folder.database(), "WorkCity"), ReadNames(folder.database(), "WordCity"));
 }
 
 TEST_F(StoreTest, RefillCopiesTheStoredWordsInOrderIntoAnEmptyWorkingTable) {
     for (const ThemeRow& theme : kThemes) {
-        folder.changeDatabase("DELETE FROM " + std::string(theme.workTable));
+        RunSqlUtf8(folder.database(), "DELETE FROM " + std::string(theme.workTable));
         useTheme(theme);
         RefillWorkTable(g);
-        EXPECT_EQ(storedNames(theme.workTable), storedNames(theme.wordTable)) << theme.workTable;
+        EXPECT_EQ(ReadNames(folder.database(), theme.workTable), ReadNames(folder.database(), theme.wordTable))
+            << theme.workTable;
         EXPECT_FALSE(g.database);
         EXPECT_EQ(openHandlesOnDatabase(), 0);
     }
 }
 
 TEST_F(StoreTest, RefillLeavesAWorkingTableWithOneWordAlone) {
-    folder.changeDatabase("DELETE FROM WorkCity WHERE rowid > (SELECT min(rowid) FROM WorkCity)");
-    const auto before = storedNames("WorkCity");
+    RunSqlUtf8(folder.database(), "DELETE FROM WorkCity WHERE rowid > (SELECT min(rowid) FROM WorkCity)");
+    const auto before = ReadNames(folder.database(), "WorkCity");
     ASSERT_EQ(before.size(), 1u);
     RefillWorkTable(g);
-    EXPECT_EQ(storedNames("WorkCity"), before);
+    EXPECT_EQ(ReadNames(folder.database(), "WorkCity"), before);
 }
 
 TEST_F(StoreTest, RefillOfAnEmptyWordListLeavesTheWorkingTableEmpty) {
-    folder.changeDatabase("DELETE FROM WordCity; DELETE FROM WorkCity;");
+    RunSqlUtf8(folder.database(), "DELETE FROM WordCity; DELETE FROM WorkCity;");
     RefillWorkTable(g);
-    EXPECT_TRUE(storedNames("WorkCity").empty());
+    EXPECT_TRUE(ReadNames(folder.database(), "WorkCity").empty());
 }
 
 TEST_F(StoreTest, ARefillThatFailsHalfwayLeavesTheWorkingTableEmpty) {
-    folder.changeDatabase(
+    RunSqlUtf8(
+        folder.database(),
         "DELETE FROM WorkCity;"
         "UPDATE WordCity SET Name = x'00ff' WHERE rowid = (SELECT rowid FROM WordCity ORDER BY rowid LIMIT 1 OFFSET "
         "100);");
     EXPECT_THROW(RefillWorkTable(g), StoreError);
-    EXPECT_TRUE(storedNames("WorkCity").empty());
+    EXPECT_TRUE(ReadNames(folder.database(), "WorkCity").empty());
     EXPECT_FALSE(g.database);
 }
 
 TEST_F(StoreTest, ARefillKilledMidwayLeavesTheWorkingTableEmptyOrWhole) {
     // A long list, so the kill lands while the copy runs.
-    folder.changeDatabase(
-        "DELETE FROM WorkCity;"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
-        "INSERT INTO WordCity (Name) SELECT 'слово' FROM n;");
-    const std::size_t whole = storedNames("WordCity").size();
+    RunSqlUtf8(folder.database(),
+               "DELETE FROM WorkCity;"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
+               "INSERT INTO WordCity (Name) SELECT 'слово' FROM n;");
+    const std::size_t whole = ReadNames(folder.database(), "WordCity").size();
     const pid_t child = fork();
     if (child == 0) {
         RefillWorkTable(g);
@@ -197,10 +199,10 @@ TEST_F(StoreTest, ARefillKilledMidwayLeavesTheWorkingTableEmptyOrWhole) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    const std::size_t copied = storedNames("WorkCity").size();
+    const std::size_t copied = ReadNames(folder.database(), "WorkCity").size();
     EXPECT_TRUE(copied == 0 || copied == whole) << copied << " of " << whole;
     RefillWorkTable(g);  // and the game goes on from there
-    EXPECT_EQ(storedNames("WorkCity").size(), whole);
+    EXPECT_EQ(ReadNames(folder.database(), "WorkCity").size(), whole);
 }
 
 // Without rights: the folder and the file belong to an ordinary user (nobody

@@ -12,6 +12,7 @@
 #include "store/program_files.h"
 #include "tests/platform/error_text.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/recording_startup_messages.h"
 
 namespace pelkora::test {
 namespace {
@@ -65,7 +66,7 @@ void completeTracks(const test::GameFolder& folder) {
 class StartupChecks : public StoreTest {
 protected:
     StartupChecks() { completeTracks(folder); }
-    RecordingMessages messages;
+    RecordingStartupMessages messages;
 };
 
 TEST_F(StartupChecks, PassWithEveryFileAndEveryCountInPlace) {
@@ -90,7 +91,7 @@ TEST_F(StartupChecks, MissingFilesGiveOneMessageAndNoTableIsCounted) {
         GameState state;
         state.wordTable = "WordCity";
         state.workTable = "WorkCity";
-        RecordingMessages shown;
+        RecordingStartupMessages shown;
         DatabaseOpenCounter counter;
         CheckRequiredFiles(state, shown);
         EXPECT_EQ(shown.shown, std::vector<std::string>{kMissingComponent}) << missing.front();
@@ -119,9 +120,9 @@ TEST_F(StartupChecks, AnotherCurrentFolderMissesEverythingWithOneMessage) {
 }
 
 TEST_F(StartupChecks, ChangedWordTablesGiveOneMessageAfterAllThreeAreCounted) {
-    folder.changeDatabase(
-        "DELETE FROM WordCity WHERE rowid = (SELECT min(rowid) FROM WordCity);"
-        "INSERT INTO WordStran (Name) VALUES ('лишнее');");
+    RunSqlUtf8(folder.database(),
+               "DELETE FROM WordCity WHERE rowid = (SELECT min(rowid) FROM WordCity);"
+               "INSERT INTO WordStran (Name) VALUES ('лишнее');");
     DatabaseOpenCounter counter;
     CheckRequiredFiles(g, messages);
     EXPECT_EQ(messages.shown, std::vector<std::string>{kChangedDatabase});
@@ -132,7 +133,7 @@ TEST_F(StartupChecks, ChangedWordTablesGiveOneMessageAfterAllThreeAreCounted) {
 }
 
 TEST_F(StartupChecks, MissingFilesOutrankAChangedTable) {
-    folder.changeDatabase("DELETE FROM WordName;");
+    RunSqlUtf8(folder.database(), "DELETE FROM WordName;");
     std::filesystem::remove(folder.file("mus2.mid"));
     CheckRequiredFiles(g, messages);
     EXPECT_EQ(messages.shown, std::vector<std::string>{kMissingComponent});
@@ -140,7 +141,7 @@ TEST_F(StartupChecks, MissingFilesOutrankAChangedTable) {
 
 TEST_F(StartupChecks, TheWordTableCheckCountsOnlyTheWordTables) {
     // The working tables change in play; the check must not mind.
-    folder.changeDatabase("DELETE FROM WorkCity; DELETE FROM WorkName;");
+    RunSqlUtf8(folder.database(), "DELETE FROM WorkCity; DELETE FROM WorkName;");
     DatabaseOpenCounter counter;
     CheckWordTables(g, messages);
     EXPECT_TRUE(messages.shown.empty());
@@ -161,7 +162,7 @@ class DamagedPlayersAtStart : public StartupChecks, public ::testing::WithParamI
 
 TEST_P(DamagedPlayersAtStart, IsRefusedAsItsReadersRefuseItAndTheFileIsLeftAsItWas) {
     const PlayersDamage& damage = GetParam();
-    folder.changeDatabase(damage.sql);
+    RunSqlUtf8(folder.database(), damage.sql);
     const auto file = folder.file("pelbase.mdb");
     const std::string before = GameFolder::bytesOf(file);
     const auto names = folder.fileNames();
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupChecks, AChangedWordTableIsTheOneMessageBesideDamagedPlayers) {
-    folder.changeDatabase("DELETE FROM WordName; INSERT INTO Players DEFAULT VALUES;");
+    RunSqlUtf8(folder.database(), "DELETE FROM WordName; INSERT INTO Players DEFAULT VALUES;");
     CheckRequiredFiles(g, messages);
     EXPECT_EQ(messages.shown, std::vector<std::string>{kChangedDatabase});
     EXPECT_TRUE(g.startupFailed);

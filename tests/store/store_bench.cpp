@@ -9,6 +9,7 @@
 #include "game/settings_tables.h"
 #include "store/game_database.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/test_database.h"
 
 namespace pelkora::test {
 namespace {
@@ -45,7 +46,7 @@ void RefillLongestList(benchmark::State& state) {
     const std::string empty = "DELETE FROM " + std::string(theme.workTable);
     for (auto _ : state) {
         state.PauseTiming();
-        folder.changeDatabase(empty);
+        RunSqlUtf8(folder.database(), empty);
         state.ResumeTiming();
         RefillWorkTable(g);
     }

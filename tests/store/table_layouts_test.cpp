@@ -9,6 +9,7 @@
 #include "store/game_database.h"
 #include "store/startup_checks.h"
 #include "tests/store/store_fixture.h"
+#include "tests/support/recording_startup_messages.h"
 
 namespace pelkora::test {
 namespace {
@@ -25,18 +26,18 @@ class AcceptedLayout : public StoreTest, public ::testing::WithParamInterface<La
 TEST_P(AcceptedLayout, PassesTheStartAndServesTheWordsAndTheBestPlayers) {
     const BestPlayersLines before = ReadBestPlayers(g);
     CloseGameDatabase(g);
-    folder.changeDatabase(std::string(GetParam().sql) + "DELETE FROM WorkCity;");
-    const auto words = storedNames("WordCity");
+    RunSqlUtf8(folder.database(), std::string(GetParam().sql) + "DELETE FROM WorkCity;");
+    const auto words = ReadNames(folder.database(), "WordCity");
     ASSERT_FALSE(words.empty());
 
-    RecordingMessages messages;
+    RecordingStartupMessages messages;
     CheckRequiredFiles(g, messages);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(g.startupFailed);
 
     useTheme(kThemes[0]);
     RefillWorkTable(g);
-    EXPECT_EQ(storedNames("WorkCity"), words);
+    EXPECT_EQ(ReadNames(folder.database(), "WorkCity"), words);
 
     EXPECT_EQ(ReadBestPlayers(g), before);
     WriteBestPlayer(g, PendingNameEntry{2, 7, 555}, "Ира"_cp);  // row 2 of daun, by position

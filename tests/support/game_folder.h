@@ -22,9 +22,8 @@ public:
     std::filesystem::path file(std::string_view name) const { return path_ / name; }
     // The names of the files in the folder now.
     std::set<std::string> fileNames() const;
-    // Runs SQL (UTF-8) on the folder's pelbase.mdb straight through SQLite,
-    // to set up a case; throws on failure.
-    void changeDatabase(std::string_view sql) const;
+    // The folder's game database, for the functions of tests/support/test_database.h.
+    std::filesystem::path database() const { return file("pelbase.mdb"); }
 
     static std::string bytesOf(const std::filesystem::path& file);
 
@@ -36,25 +35,6 @@ public:
 private:
     std::filesystem::path previous_;
     std::filesystem::path path_;
-};
-
-// Another program holding a database: a child process that runs begin (say
-// "BEGIN EXCLUSIVE") on the file and keeps what it took until release() or
-// its own end, then rolls back and closes.
-class OtherProgramLock {
-public:
-    OtherProgramLock(const std::filesystem::path& database, const char* begin);
-    ~OtherProgramLock() { release(); }
-    OtherProgramLock(const OtherProgramLock&) = delete;
-    OtherProgramLock& operator=(const OtherProgramLock&) = delete;
-
-    bool locked() const { return locked_; }
-    void release();
-
-private:
-    int child_ = -1;
-    int release_ = -1;
-    bool locked_ = false;
 };
 
 }  // namespace pelkora::test

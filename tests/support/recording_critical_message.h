@@ -1,5 +1,4 @@
-// Stand-ins that record instead of blocking or sounding: the critical message
-// box, and the music player of tests/support.
+// A critical message box that records its texts instead of waiting for a user.
 #pragma once
 
 #include <vector>
@@ -7,11 +6,10 @@
 #include <QString>
 
 #include "app/critical_message.h"
-#include "tests/support/recording_music_player.h"
 
 namespace pelkora::test {
 
-class RecordingMessage : public CriticalMessage {
+class RecordingCriticalMessage : public CriticalMessage {
 public:
     void Show(const QString& text) override { texts.push_back(text); }
     std::vector<QString> texts;
