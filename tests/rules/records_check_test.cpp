@@ -95,8 +95,8 @@ TEST_F(GameWithDatabase, ACheckThatReachesNoRowLeavesAnOpenEntrysRowAndScore) {
 }
 
 TEST_F(GameWithDatabase, ARecordKeepsTheColumnOfItsCheckUntilTheNextRecord) {
-    WriteScores(5, {FieldValue(std::int64_t{900}), FieldValue(std::int64_t{800}), FieldValue(std::int64_t{700})});
-    WriteScores(kStudentBon,
+    WriteScores(database(), 5, {FieldValue(std::int64_t{900}), FieldValue(std::int64_t{800}), FieldValue(std::int64_t{700})});
+    WriteScores(database(), kStudentBon,
                 {FieldValue(std::int64_t{300}), FieldValue(std::int64_t{200}), FieldValue(std::int64_t{100})});
     g.scoreColumn = kStudentBon;
     g.score = 150;

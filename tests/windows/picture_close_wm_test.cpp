@@ -12,6 +12,7 @@
 
 #include "tests/play/play_fixture.h"
 #include "tests/support/recording_game_view.h"
+#include "tests/support/test_database.h"
 #include "tests/windows/x_server.h"
 #include "windows/picture_box.h"
 
@@ -118,7 +119,7 @@ class GameUnderWindowManagerTest : public PlayTest, public ::testing::WithParamI
 protected:
     GameUnderWindowManagerTest() {
         // One word for level 0, two for level 1.
-        WriteWords(database(), "WorkCity", {"ЛУНА", "ЖАР-ПТИЦА", "РЕКА"});
+        WriteWordsUtf8(database(), "WorkCity", {"ЛУНА", "ЖАР-ПТИЦА", "РЕКА"});
     }
 
     void SetUp() override {
@@ -141,7 +142,7 @@ protected:
         }
         ASSERT_EQ(g.stage, LevelDone);
         ASSERT_TRUE(WaitViewable(x, pictures)) << "the picture of level " << level << " never came on the screen";
-        EXPECT_FALSE(menu.isEnabled());
+        EXPECT_FALSE(menu.takesInput());
     }
 
     // The main window back on the screen, normal and enabled, with the
@@ -149,7 +150,7 @@ protected:
     void ExpectMainWindowBack(int level) {
         ASSERT_TRUE(WaitViewable(x, menu)) << "the main window stays minimised";
         EXPECT_FALSE(menu.windowState() & Qt::WindowMinimized);
-        EXPECT_TRUE(menu.isEnabled());
+        EXPECT_TRUE(menu.takesInput());
         EXPECT_TRUE(menu.commandButton(1)->isEnabled());
         EXPECT_EQ(g.stage, LevelDone);
         EXPECT_EQ(Message().toStdString(),
