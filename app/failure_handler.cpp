@@ -4,7 +4,7 @@
 
 namespace pelkora {
 
-void FailureHandler::Report(const char* what) {
+void FailureHandler::report(const char* what) {
     if (reporting_ || failed_) return;
     reporting_ = true;
     message_.Show(QString::fromUtf8(what));
@@ -17,9 +17,9 @@ void FailureHandler::ReportCurrentException() {
     try {
         throw;
     } catch (const std::exception& e) {
-        Report(e.what());
+        report(e.what());
     } catch (...) {
-        Report("Непредвиденный сбой программы.");
+        report("Непредвиденный сбой программы.");
     }
 }
 

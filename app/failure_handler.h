@@ -17,7 +17,7 @@ public:
 
     // Shows the failure (what() of the exception, UTF-8) and has the event
     // loop end with status 1. Only the first failure of a run is shown.
-    void Report(const char* what);
+    void report(const char* what);
     // The same for the exception being handled, whatever its type.
     void ReportCurrentException() override;
 

@@ -5,13 +5,13 @@
 namespace pelkora {
 namespace {
 
-bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 
 }  // namespace
 
 std::optional<std::string> PlatformToAskFor(const char* userChoice, const char* display) {
     // Qt itself treats an empty QT_QPA_PLATFORM as unset.
-    if (IsSet(userChoice) || !IsSet(display)) return std::nullopt;
+    if (isSet(userChoice) || !isSet(display)) return std::nullopt;
     return "xcb";
 }
 

@@ -16,7 +16,7 @@ namespace {
 // Hides the window and destroys it once the event in hand is over, which may
 // be one of the window's own events.
 template <typename Window>
-void DestroyLater(Window*& window) {
+void destroyLater(Window*& window) {
     Window* gone = window;
     window = nullptr;
     gone->hide();
@@ -81,7 +81,7 @@ void Program::UnloadGMenu() {
     // The music goes with the main window.
     music_.reset();
     if (musicStarted_) player_.stop();
-    DestroyLater(gmenu_);
+    destroyLater(gmenu_);
     unloadingGMenu_ = false;
     ended_ = true;
     emit ended();
@@ -109,7 +109,7 @@ void Program::UnloadOProg() {
     OProg* window = oprog_;
     oprog_ = nullptr;
     window->UnloadHandler();
-    DestroyLater(window);
+    destroyLater(window);
 }
 
 void Program::LoadGIrls() {
@@ -117,7 +117,7 @@ void Program::LoadGIrls() {
 }
 
 void Program::UnloadGIrls() {
-    if (girls_ != nullptr) DestroyLater(girls_);
+    if (girls_ != nullptr) destroyLater(girls_);
 }
 
 void Program::ShowGMenu() {

@@ -19,9 +19,9 @@ public:
 protected:
     void run() override {
         MidiPlayer player(soundFont_);
-        owner_.Ready(player);
+        owner_.ready(player);
         exec();
-        owner_.Gone();
+        owner_.gone();
     }
 
 private:
@@ -35,13 +35,13 @@ class ThreadedMusicPlayer::FirstWindowWatch : public QObject {
 public:
     explicit FirstWindowWatch(ThreadedMusicPlayer& owner) : owner_(owner) {
         latest_.setSingleShot(true);
-        connect(&latest_, &QTimer::timeout, this, [this] { owner_.StartThread(); });
+        connect(&latest_, &QTimer::timeout, this, [this] { owner_.startThread(); });
         latest_.start(kLatestStart);
         qApp->installEventFilter(this);
     }
 
     // Watches no more; safe from inside its own handlers.
-    void Disarm() {
+    void disarm() {
         latest_.stop();
         qApp->removeEventFilter(this);
     }
@@ -50,9 +50,9 @@ public:
         if (event->type() == QEvent::Expose) {
             const auto* window = qobject_cast<QWindow*>(object);
             if (window != nullptr && window->isExposed()) {
-                Disarm();
+                disarm();
                 QMetaObject::invokeMethod(
-                    this, [this] { owner_.StartThread(); }, Qt::QueuedConnection);
+                    this, [this] { owner_.startThread(); }, Qt::QueuedConnection);
             }
         }
         return false;
@@ -72,22 +72,22 @@ ThreadedMusicPlayer::~ThreadedMusicPlayer() {
     thread_->wait();
 }
 
-void ThreadedMusicPlayer::StartAfterFirstWindow() {
+void ThreadedMusicPlayer::startAfterFirstWindow() {
     const auto onScreen = [](const QWindow* window) { return window->isExposed(); };
     const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     if (!gui || std::ranges::any_of(QGuiApplication::topLevelWindows(), onScreen)) {
-        StartThread();
+        startThread();
         return;
     }
     watch_ = std::make_unique<FirstWindowWatch>(*this);
 }
 
-void ThreadedMusicPlayer::StartThread() {
-    if (watch_) watch_->Disarm();
+void ThreadedMusicPlayer::startThread() {
+    if (watch_) watch_->disarm();
     if (!thread_->isRunning() && !thread_->isFinished()) thread_->start();
 }
 
-void ThreadedMusicPlayer::Ready(MidiPlayer& player) {
+void ThreadedMusicPlayer::ready(MidiPlayer& player) {
     QObject::connect(
         &player, &MidiPlayer::trackEnd, &windowThread_, [this] { notifyTrackEnd(); }, Qt::QueuedConnection);
     std::lock_guard lock(mutex_);
@@ -96,15 +96,15 @@ void ThreadedMusicPlayer::Ready(MidiPlayer& player) {
     player_ = &player;
 }
 
-void ThreadedMusicPlayer::Gone() {
+void ThreadedMusicPlayer::gone() {
     std::lock_guard lock(mutex_);
     player_ = nullptr;
 }
 
-void ThreadedMusicPlayer::Post(Command command) {
+void ThreadedMusicPlayer::post(Command command) {
     if (!startAsked_) {
         startAsked_ = true;
-        StartAfterFirstWindow();
+        startAfterFirstWindow();
     }
     std::lock_guard lock(mutex_);
     if (player_ == nullptr) {
@@ -117,15 +117,15 @@ void ThreadedMusicPlayer::Post(Command command) {
 }
 
 void ThreadedMusicPlayer::setFile(const std::filesystem::path& path) {
-    Post([path](MidiPlayer& player) { player.setFile(path); });
+    post([path](MidiPlayer& player) { player.setFile(path); });
 }
 
 void ThreadedMusicPlayer::play() {
-    Post([](MidiPlayer& player) { player.play(); });
+    post([](MidiPlayer& player) { player.play(); });
 }
 
 void ThreadedMusicPlayer::stop() {
-    Post([](MidiPlayer& player) { player.stop(); });
+    post([](MidiPlayer& player) { player.stop(); });
 }
 
 }  // namespace pelkora

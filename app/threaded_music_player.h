@@ -44,14 +44,14 @@ private:
     class FirstWindowWatch;
 
     // Runs the command on the player's thread, after every command before it.
-    void Post(Command command);
+    void post(Command command);
     // Starts the thread once a window is on the screen (at the latest after kLatestStart).
-    void StartAfterFirstWindow();
-    void StartThread();
+    void startAfterFirstWindow();
+    void startThread();
     // On the player's thread, once the player is made.
-    void Ready(MidiPlayer& player);
+    void ready(MidiPlayer& player);
     // On the player's thread, as the player goes.
-    void Gone();
+    void gone();
 
     QObject windowThread_;  // receives the end of each track on the window thread
     std::mutex mutex_;

@@ -38,7 +38,7 @@ protected:
 
 // Qt's Russian translation gives the standard buttons their captions; where it
 // is not installed they would still read in English.
-void KeepCaptionRussian(QAbstractButton* button, const QString& caption) {
+void keepCaptionRussian(QAbstractButton* button, const QString& caption) {
     const QString text = button->text();
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) button->setText(caption);
 }
@@ -51,8 +51,8 @@ bool MessageBoxCancelQuestion::ConfirmEndGame() {
                         QMessageBox::Yes | QMessageBox::No, parent_);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Yes);
-    KeepCaptionRussian(box.button(QMessageBox::Yes), QStringLiteral("&Да"));
-    KeepCaptionRussian(box.button(QMessageBox::No), QStringLiteral("&Нет"));
+    keepCaptionRussian(box.button(QMessageBox::Yes), QStringLiteral("&Да"));
+    keepCaptionRussian(box.button(QMessageBox::No), QStringLiteral("&Нет"));
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -4,7 +4,7 @@
 
 namespace pelkora {
 
-std::unique_ptr<FluidSynthLibrary> FluidSynthLibrary::Open(const char* fileName, std::string& reason) {
+std::unique_ptr<FluidSynthLibrary> FluidSynthLibrary::open(const char* fileName, std::string& reason) {
     // Never unmapped: its sound servers' client libraries keep threads and
     // handlers that must not outlive their code.
     void* handle = dlopen(fileName, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);

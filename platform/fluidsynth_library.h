@@ -40,7 +40,7 @@ public:
 
     // Null with the reason (Russian, UTF-8) when the library or one of its
     // functions cannot be found.
-    static std::unique_ptr<FluidSynthLibrary> Open(const char* fileName, std::string& reason);
+    static std::unique_ptr<FluidSynthLibrary> open(const char* fileName, std::string& reason);
     ~FluidSynthLibrary();
 
     FluidSynthLibrary(const FluidSynthLibrary&) = delete;

@@ -161,9 +161,9 @@ constexpr const char* kAudioDrivers[] = {"pulseaudio", "alsa"};
 
 constexpr std::chrono::milliseconds kPollInterval{100};
 
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
-void Report(const std::string& line) { std::cerr << "Pelkora: " << line << "\n"; }
+void report(const std::string& line) { std::cerr << "Pelkora: " << line << "\n"; }
 
 }  // namespace
 
@@ -227,7 +227,7 @@ std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem
         reason = "нет звукового шрифта " + soundFont.string();
         return nullptr;
     }
-    std::unique_ptr<FluidSynthLibrary> library = FluidSynthLibrary::Open(FluidSynthLibrary::kFileName, reason);
+    std::unique_ptr<FluidSynthLibrary> library = FluidSynthLibrary::open(FluidSynthLibrary::kFileName, reason);
     if (!library) return nullptr;
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         library->fluid_set_log_function(level, nullptr, nullptr);
@@ -253,7 +253,7 @@ std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem
         return nullptr;
     }
     // The sound libraries print their own failures; we report ours in one line.
-    if (fluid.snd_lib_error_set_handler != nullptr) fluid.snd_lib_error_set_handler(IgnoreAlsaError);
+    if (fluid.snd_lib_error_set_handler != nullptr) fluid.snd_lib_error_set_handler(ignoreAlsaError);
     for (const char* name : kAudioDrivers) {
         fluid.fluid_settings_setstr(settings, "audio.driver", name);
         sound->driver.reset(fluid.new_fluid_audio_driver2(settings, &Sound::render, sound.get()));
@@ -276,7 +276,7 @@ std::unique_ptr<MidiPlayer::Sound> MidiPlayer::Sound::open(const std::filesystem
 MidiPlayer::MidiPlayer(const std::filesystem::path& soundFont, QObject* parent) : QObject(parent), timer_(this) {
     std::string reason;
     sound_ = Sound::open(soundFont, reason);
-    if (!sound_) Report("музыка не будет слышна: " + reason);
+    if (!sound_) report("музыка не будет слышна: " + reason);
 
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &MidiPlayer::onTimer);
@@ -336,7 +336,7 @@ void MidiPlayer::finishTrack() {
 // counts as ended after a pause, so the music moves on and a folder of broken
 // tracks never turns into a busy loop.
 void MidiPlayer::skipTrack(const std::string& reason) {
-    if (reportedFailures_.insert(file_).second) Report("дорожка " + file_.string() + " пропущена: " + reason);
+    if (reportedFailures_.insert(file_).second) report("дорожка " + file_.string() + " пропущена: " + reason);
     timer_.setSingleShot(true);
     timer_.start(kSkipPause);
 }

@@ -12,13 +12,13 @@ namespace {
 
 constexpr int kGroups = kNameToScore;  // one group of lines per difficulty, in the order of the name fields
 
-std::string Line(const Recordset& players, int nameField) {
+std::string lineOf(const Recordset& players, int nameField) {
     const std::string_view name = kPlayersFields[static_cast<std::size_t>(nameField)];
     const std::string_view score = kPlayersFields[static_cast<std::size_t>(nameField + kNameToScore)];
     return players.field(name).asText() + " - " + players.field(score).asText();
 }
 
-Recordset& Players(GameState& g) {
+Recordset& playersOf(GameState& g) {
     if (!g.playersRecordset) throw std::logic_error("the best-players table is not open");
     return *g.playersRecordset;
 }
@@ -27,11 +27,11 @@ Recordset& Players(GameState& g) {
 
 BestPlayersLines ReadBestPlayers(GameState& g) {
     OpenCheckedPlayers(g);
-    Recordset& players = Players(g);
+    Recordset& players = playersOf(g);
     BestPlayersLines lines;
     for (int row = 0; row < kPlayersRows; ++row) {
         for (int group = 0; group < kGroups; ++group)
-            lines[static_cast<std::size_t>(group * kPlayersRows + row)] = Line(players, group);
+            lines[static_cast<std::size_t>(group * kPlayersRows + row)] = lineOf(players, group);
         players.moveNext();
     }
     return lines;
@@ -39,14 +39,14 @@ BestPlayersLines ReadBestPlayers(GameState& g) {
 
 void OpenPlayersForNameKey(GameState& g) {
     OpenCheckedPlayers(g);
-    Players(g).moveFirst();
+    playersOf(g).moveFirst();
 }
 
 void WriteBestPlayer(GameState& g, const PendingNameEntry& entry, std::string_view name) {
     if (entry.row < 1 || entry.row > kPlayersRows || entry.scoreColumn < kNameToScore ||
         entry.scoreColumn >= static_cast<int>(kPlayersFields.size()))
         throw std::logic_error("a name entry without a row or column of the best-players table");
-    Recordset& players = Players(g);
+    Recordset& players = playersOf(g);
     players.moveFirst();
     if (entry.row == 2) players.moveNext();
     if (entry.row == 3) players.moveLast();

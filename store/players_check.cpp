@@ -13,7 +13,7 @@ namespace pelkora {
 namespace {
 
 // What is wrong with one field of the current row, or the empty text.
-std::string FieldFault(const Recordset& players, int position) {
+std::string fieldFault(const Recordset& players, int position) {
     const std::string_view name = kPlayersFields[static_cast<std::size_t>(position)];
     const FieldValue value = players.field(position);
     if (position < kNameToScore) {
@@ -33,7 +33,7 @@ std::string FieldFault(const Recordset& players, int position) {
     return "в поле " + std::string(name) + " не целое число";
 }
 
-void CheckPlayersTable(GameState& g) {
+void checkPlayersTable(GameState& g) {
     Recordset& players = *g.playersRecordset;
     const auto refuse = [&](const std::string& what) {
         throw StoreError(DescribeTableFault(g.database->file(), kPlayersTable, what));
@@ -43,7 +43,7 @@ void CheckPlayersTable(GameState& g) {
     players.moveFirst();
     for (int row = 1; row <= kPlayersRows; ++row, players.moveNext())
         for (int position = 0; position < static_cast<int>(kPlayersFields.size()); ++position)
-            if (const std::string fault = FieldFault(players, position); !fault.empty())
+            if (const std::string fault = fieldFault(players, position); !fault.empty())
                 refuse("в строке " + std::to_string(row) + " " + fault);
     players.moveFirst();
 }
@@ -53,7 +53,7 @@ void CheckPlayersTable(GameState& g) {
 void OpenCheckedPlayers(GameState& g) {
     OpenGameDatabase(g);
     try {
-        CheckPlayersTable(g);
+        checkPlayersTable(g);
     } catch (...) {
         CloseGameDatabase(g);
         throw;

@@ -24,7 +24,7 @@ enum HintAtom { kNetWmState, kSkipTaskbar, kSkipPager, kNetWmName, kUtf8String, 
 constexpr std::array<std::string_view, kAtomCount> kAtomNames{
     "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_NAME", "UTF8_STRING"};
 
-std::array<xcb_atom_t, kAtomCount> InternAtoms(xcb_connection_t* connection) {
+std::array<xcb_atom_t, kAtomCount> internAtoms(xcb_connection_t* connection) {
     std::array<xcb_intern_atom_cookie_t, kAtomCount> cookies{};
     for (int i = 0; i < kAtomCount; ++i)
         cookies[i] = xcb_intern_atom(connection, 0, kAtomNames[i].size(), kAtomNames[i].data());
@@ -42,7 +42,7 @@ std::array<xcb_atom_t, kAtomCount> InternAtoms(xcb_connection_t* connection) {
 // title is empty, and a task bar shows that name. Done on the hidden window
 // before each showing, as the window manager drops the state when it hides
 // it; a shown window's state is the window manager's to change.
-void KeepOffTaskBar(QWidget& window) {
+void keepOffTaskBar(QWidget& window) {
     // Only the xcb platform's windows are X windows; others may still offer
     // an X display of their own.
     if (QGuiApplication::platformName() != QLatin1String("xcb") || window.isVisible()) return;
@@ -50,7 +50,7 @@ void KeepOffTaskBar(QWidget& window) {
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
     if (connection == nullptr) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto atoms = InternAtoms(connection);
+    const auto atoms = internAtoms(connection);
     // Qt adds its own states to these when it shows the window.
     const std::array<xcb_atom_t, 2> states{atoms[kSkipTaskbar], atoms[kSkipPager]};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[kNetWmState], XCB_ATOM_ATOM, 32, states.size(),
@@ -80,7 +80,7 @@ GIrls::GIrls(GameView& mainWindow) : mainWindow_(mainWindow) {
 
 void GIrls::ShowGirlPicture(int level) {
     PictureBox* box = boxes_.at(level);
-    box->FitToPicture();
+    box->fitToPicture();
     box->move(0, 0);
     box->raise();  // over the boxes that still have their first small size
 
@@ -88,7 +88,7 @@ void GIrls::ShowGirlPicture(int level) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) corner = screen->geometry().topLeft();
     // Frameless, so the outer size is the picture's size.
     setGeometry(QRect(corner, box->size()));
-    KeepOffTaskBar(*this);
+    keepOffTaskBar(*this);
     show();
     raise();
     activateWindow();

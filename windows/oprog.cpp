@@ -40,7 +40,7 @@ constexpr int kLineRight = 4440;
 
 // At the design's size the name is wider than its label and would lose its
 // last letters; it is made just small enough to be read whole.
-void FitToWidth(QLabel* label) {
+void fitToWidth(QLabel* label) {
     QFont font = label->font();
     const int advance = QFontMetrics(font).horizontalAdvance(label->text());
     if (advance <= label->width()) return;
@@ -63,7 +63,7 @@ OProg::OProg(OProgOwner& owner) : owner_(owner) {
 
     label2_ = design::makeLabel(this, toPixels({960, 0, 3435, 855}), design::toQFont(kNameFont));
     label2_->setText(QStringLiteral("PELKORA"));
-    FitToWidth(label2_);
+    fitToWidth(label2_);
     design::setForeColour(*label2_, design::colour::darkBlue);
 
     image1_ = new QLabel(this);

@@ -11,7 +11,7 @@ namespace pelkora {
 PictureBox::PictureBox(QWidget* parent, QString resource, std::function<void()> onClick)
     : QWidget(parent), resource_(std::move(resource)), onClick_(std::move(onClick)) {}
 
-void PictureBox::FitToPicture() {
+void PictureBox::fitToPicture() {
     if (picture_.isNull()) {
         picture_.load(resource_);
         if (picture_.isNull())

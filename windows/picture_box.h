@@ -15,7 +15,7 @@ public:
     PictureBox(QWidget* parent, QString resource, std::function<void()> onClick);
 
     // Takes the picture's natural size; throws when the picture cannot be read.
-    void FitToPicture();
+    void fitToPicture();
     bool isDecoded() const { return !picture_.isNull(); }
 
 protected:

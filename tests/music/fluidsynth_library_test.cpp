@@ -11,7 +11,7 @@ namespace {
 
 TEST(FluidSynthLibrary, TheBuildsOwnLibraryOpensWithEveryFunction) {
     std::string reason;
-    const auto library = FluidSynthLibrary::Open(FluidSynthLibrary::kFileName, reason);
+    const auto library = FluidSynthLibrary::open(FluidSynthLibrary::kFileName, reason);
     ASSERT_NE(library, nullptr) << reason;
     EXPECT_TRUE(reason.empty());
 #define PELKORA_EXPECT_BOUND(name) EXPECT_NE(library->name, nullptr) << #name;
@@ -36,7 +36,7 @@ TEST(FluidSynthLibrary, WhatCannotBeUsedIsNamed) {
     };
     for (const Case& c : cases) {
         std::string reason;
-        EXPECT_EQ(FluidSynthLibrary::Open(c.file, reason), nullptr) << c.file;
+        EXPECT_EQ(FluidSynthLibrary::open(c.file, reason), nullptr) << c.file;
         EXPECT_NE(reason.find(c.reasonPart), std::string::npos) << reason;
     }
 }
