@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "game/game_files.h"
 #include "game/settings_tables.h"
+#include "main_window/design_look.h"
 #include "main_window/widget_text.h"
 #include "platform/cp1251.h"
 #include "rules/game_setup.h"
@@ -52,7 +54,7 @@ void KeepCaptionRussian(QAbstractButton* button, const QString& caption) {
 }  // namespace
 
 bool MessageBoxCancelQuestion::ConfirmEndGame() {
-    FirmQuestionBox box(QMessageBox::Question, QStringLiteral("Pelkora"),
+    FirmQuestionBox box(QMessageBox::Question, design::text(kProgramName),
                         QStringLiteral("Вы уверены, что хотите завершить текущую игру ?"),
                         QMessageBox::Yes | QMessageBox::No, parent_);
     box.setTextFormat(Qt::PlainText);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_files.h"
 #include "platform/cp1251.h"
 #include "platform/record_set.h"
 #include "rules/game_end.h"
@@ -35,7 +36,7 @@ std::vector<Row> DistinctRows() {
 class BestPlayersTest : public ::testing::Test {
 protected:
     BestPlayersTest() { SetStartValues(g); }
-    std::filesystem::path database() const { return folder.file("pelbase.mdb"); }
+    std::filesystem::path database() const { return folder.file(kDatabaseName); }
 
     GameFolder folder;
     GameState g;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "game/game_files.h"
 #include "game/game_state.h"
 #include "main_window/game_controller.h"
 #include "main_window/gmenu.h"
@@ -62,7 +63,7 @@ protected:
     PlayTest();
     ~PlayTest() override;
 
-    std::filesystem::path database() const { return folder.file("pelbase.mdb"); }
+    std::filesystem::path database() const { return folder.file(kDatabaseName); }
 
     // Input as the player gives it.
     void Click(QWidget* widget);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/game_files.h"
 #include "platform/record_set.h"
 #include "rules/game_setup.h"
 #include "tests/support/database_edits.h"
@@ -10,7 +11,7 @@
 namespace pelkora::test {
 
 namespace {
-std::filesystem::path CopyPath() { return std::filesystem::current_path() / "pelbase.mdb"; }
+std::filesystem::path CopyPath() { return std::filesystem::current_path() / kDatabaseName; }
 std::shared_ptr<Database> OpenCopy() { return Database::open(CopyPath()); }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/game_files.h"
 #include "platform/cp1251.h"
 #include "platform/record_set.h"
 #include "platform/store_error.h"
@@ -112,7 +113,7 @@ TEST_F(GameWithDatabase, TheCheckReadsTheCurrentDifficultysColumn) {
 
 TEST_F(GameWithDatabase, APlayersTableWithoutItsThreeRowsIsAClearFailure) {
     {
-        auto database = Database::open(std::filesystem::current_path() / "pelbase.mdb");
+        auto database = Database::open(std::filesystem::current_path() / kDatabaseName);
         auto players = database->openRecordset("Players");
         players->moveLast();
         players->deleteCurrent();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "expected_word_counts.h"
+#include "game/game_files.h"
 #include "game/settings_tables.h"
 #include "platform/record_set.h"
 #include "store/game_database.h"
@@ -32,7 +33,7 @@ std::vector<std::string> namesOf(Database& db, std::string_view table) {
 class DeliveredDatabase : public ::testing::Test {
 protected:
     GameFolder folder;
-    std::shared_ptr<Database> db = Database::open(folder.file("pelbase.mdb"));
+    std::shared_ptr<Database> db = Database::open(folder.file(kDatabaseName));
 };
 
 TEST_F(DeliveredDatabase, HoldsEveryListWordStoredSoThatItDecodesToItself) {

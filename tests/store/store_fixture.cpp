@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "game/game_files.h"
 #include "platform/cp1251.h"
 #include "platform/sqlite_handle.h"
 #include "store/game_database.h"

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/game_files.h"
+
 namespace pelkora::test {
 
 namespace {
@@ -20,7 +22,9 @@ void copyInto(const std::filesystem::path& from, const std::filesystem::path& fo
 
 }  // namespace
 
-std::filesystem::path GameFolder::pristineDatabase() { return PELKORA_TESTDATA_DIR "/pelbase.mdb"; }
+std::filesystem::path GameFolder::pristineDatabase() {
+    return std::filesystem::path(PELKORA_TESTDATA_DIR) / kDatabaseName;
+}
 std::filesystem::path GameFolder::gameDirectory() { return PELKORA_GAME_DIR; }
 
 GameFolder::GameFolder() : previous_(std::filesystem::current_path()) {
@@ -29,11 +33,10 @@ GameFolder::GameFolder() : previous_(std::filesystem::current_path()) {
     path_ = pattern;
     try {
         copyInto(pristineDatabase(), path_);
-        copyInto(gameDirectory() / "rushelp.txt", path_);
-        for (int track = 1; track <= 5; ++track)
-            copyInto(gameDirectory() / ("mus" + std::to_string(track) + ".mid"), path_);
-        std::ofstream(path_ / "Pelkora", std::ios::binary);
-        if (!std::filesystem::exists(path_ / "Pelkora")) throw std::runtime_error("cannot make the file Pelkora");
+        copyInto(gameDirectory() / kHelpFileName, path_);
+        for (const std::string_view track : kMusicFiles) copyInto(gameDirectory() / track, path_);
+        std::ofstream(path_ / kProgramName, std::ios::binary);
+        if (!std::filesystem::exists(path_ / kProgramName)) throw std::runtime_error("cannot make the program's file");
     } catch (...) {
         std::filesystem::remove_all(path_);
         throw;
@@ -49,7 +52,7 @@ std::set<std::string> GameFolder::fileNames() const {
 
 void GameFolder::changeDatabase(std::string_view sql) const {
     sqlite3* db = nullptr;
-    const auto file = this->file("pelbase.mdb");
+    const auto file = this->file(kDatabaseName);
     int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     char* error = nullptr;
     if (code == SQLITE_OK) code = sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, &error);
