@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "game/game_files.h"
 #include "platform/cp1251.h"
 #include "platform/store_error.h"
 #include "rules/game_end.h"
 #include "rules/game_setup.h"
 #include "store/game_database.h"
+#include "store/program_files.h"
 #include "store/word_decoder.h"
 
 namespace pelkora {
@@ -27,7 +29,7 @@ constexpr std::array<int, kCellCount + 1> kStartLeft{0,    0,    3120, 2880, 264
 
 [[noreturn]] void ThrowNoWords(const GameState& g) {
     throw StoreError("Для темы «" + cp1251::toUtf8(g.themeName) + "» нет ни одного слова: таблица " + g.wordTable +
-                     " файла pelbase.mdb не содержит слов.");
+                     " файла " + QuotedPath(PathInCurrentFolder(kDatabaseName)) + " не содержит слов.");
 }
 
 // floor(u × count) for u = next / 2^32, computed exactly in integers.
