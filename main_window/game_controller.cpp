@@ -14,6 +14,7 @@
 #include "game/game_files.h"
 #include "game/settings_tables.h"
 #include "main_window/design_look.h"
+#include "main_window/name_box.h"
 #include "main_window/widget_text.h"
 #include "platform/cp1251.h"
 #include "rules/game_setup.h"
@@ -24,8 +25,6 @@
 namespace pelkora {
 
 namespace {
-
-constexpr int kEnterCode = 13;
 
 // The question box offers Yes and No alone: Escape and the title bar's close
 // button do nothing.

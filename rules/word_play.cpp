@@ -20,12 +20,13 @@ namespace {
 
 constexpr int kCellTop = 1900;
 constexpr int kLevelBonusPerTry = 10;
-constexpr std::uint8_t kLetterI = 200;       // "И"
-constexpr std::uint8_t kLetterShortI = 201;  // "Й"
 
 // Left of the first cell by the word's length; 0 where the table gives nothing.
 constexpr std::array<int, kCellCount + 1> kStartLeft{0,    0,    3120, 2880, 2640, 2400, 2160, 1920,
                                                      1680, 1440, 1200, 960,  720,  420,  180};
+
+// A cell's text for a letter code.
+std::string Letter(std::uint8_t code) { return std::string(1, static_cast<char>(code)); }
 
 [[noreturn]] void ThrowNoWords(const GameState& g) {
     throw StoreError("Для темы «" + cp1251::toUtf8(g.themeName) + "» нет ни одного слова: таблица " + g.wordTable +
@@ -91,8 +92,8 @@ void DrawNewWord(GameState& g, GameView& view) {
 void GuessLetter(GameState& g, GameView& view) {
     const int wordLength = g.wordLength;
     for (int cell = 0; cell < wordLength; ++cell) {
-        if (g.letterCode == kLetterI && view.CellText(cell) == "Й"_cp) g.letterCode = kLetterShortI;
-        if (view.CellText(cell) == std::string(1, static_cast<char>(g.letterCode))) {
+        if (g.letterCode == kLetterI && view.CellText(cell) == Letter(kLetterShortI)) g.letterCode = kLetterShortI;
+        if (view.CellText(cell) == Letter(g.letterCode)) {
             view.SetCellFaceUp(cell, true);
             g.score += g.pointsPerLetter;
             view.ShowScore(g.score);
