@@ -15,6 +15,8 @@ namespace pelkora {
 inline constexpr int kCellCount = 14;
 inline constexpr int kKeyCount = 31;
 inline constexpr int kPortraitCount = 30;
+// A mode has one portrait for each of its levels.
+inline constexpr int kPortraitsPerMode = 10;
 
 // Windows-1251 codes of letters: "Й" has no key, the key "И" turns it up.
 inline constexpr std::uint8_t kLetterA = 192;  // "А", the first key's
