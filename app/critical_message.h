@@ -1,4 +1,4 @@
-// The program's critical message box, captioned "Pelkora" with one OK button.
+// The program's critical message box, captioned with the program's name, with one OK button.
 // Tests put a recorder in its place, so that nothing waits for a user.
 #pragma once
 

@@ -9,7 +9,6 @@
 
 namespace pelkora {
 
-inline constexpr std::string_view kDatabaseName = "pelbase.mdb";
 inline constexpr std::string_view kPlayersTable = "Players";
 // The one field of a word or working table that the game reads and writes.
 inline constexpr std::string_view kWordField = "Name";

@@ -15,14 +15,24 @@ namespace pelkora {
 inline constexpr int kCellCount = 14;
 inline constexpr int kKeyCount = 31;
 inline constexpr int kPortraitCount = 30;
+// A mode has one portrait for each of its levels.
+inline constexpr int kPortraitsPerMode = 10;
 
-// The Windows-1251 capital on letter key i: the codes from 192 in order,
-// skipping 201 ("Й"), which has no key.
-constexpr std::uint8_t keyCode(int key) { return static_cast<std::uint8_t>(key <= 8 ? 192 + key : 193 + key); }
+// Windows-1251 codes of letters: "Й" has no key, the key "И" turns it up.
+inline constexpr std::uint8_t kLetterA = 192;  // "А", the first key's
+inline constexpr std::uint8_t kLetterI = 200;
+inline constexpr std::uint8_t kLetterShortI = 201;
+
+// The Windows-1251 capital on letter key i: the codes from "А" in order,
+// skipping "Й".
+constexpr std::uint8_t keyCode(int key) {
+    const int code = kLetterA + key;
+    return static_cast<std::uint8_t>(code < kLetterShortI ? code : code + 1);
+}
 // The key that carries a letter code, or -1 when no key does.
 constexpr int keyOfCode(std::uint8_t code) {
-    if (code < 192 || code == 201) return -1;
-    return code < 201 ? code - 192 : code - 193;
+    if (code < kLetterA || code == kLetterShortI) return -1;
+    return code < kLetterShortI ? code - kLetterA : code - kLetterA - 1;
 }
 
 enum class Panel { Frame1, Frame2, Frame3, Frame4, Frame5 };

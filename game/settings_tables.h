@@ -21,7 +21,7 @@ struct ModeRow {
     std::string_view caption;
     MenuItem item;
     int extraWords;
-    int firstPortrait;  // the mode shows portraits firstPortrait .. firstPortrait + 9
+    int firstPortrait;  // the mode shows kPortraitsPerMode portraits from this one on
 };
 
 struct ThemeRow {
@@ -45,6 +45,13 @@ inline constexpr std::array<ModeRow, 3> kModes{{
     {"Норма"_cp, MenuItem::norma, 3, 10},
     {"Стерва"_cp, MenuItem::strva, 6, 20},
 }};
+// The modes share the portraits out in order, kPortraitsPerMode each.
+static_assert(kModes.size() * kPortraitsPerMode == kPortraitCount);
+static_assert([] {
+    for (std::size_t i = 0; i < kModes.size(); ++i)
+        if (kModes[i].firstPortrait != static_cast<int>(i) * kPortraitsPerMode) return false;
+    return true;
+}());
 
 inline constexpr std::array<ThemeRow, 3> kThemes{{
     {"Города"_cp, MenuItem::citys, "WordCity", "WorkCity"},
@@ -93,6 +100,11 @@ constexpr bool enabledAtStart(MenuItem item) {
     if (item == MenuItem::finpl) return !kMusicOnAtStart;
     if (item == MenuItem::rndpl) return kMusicOnAtStart;
     return true;
+}
+
+// The portraits as the main window is loaded: the start mode's are shown.
+constexpr bool visibleAtStart(int portrait) {
+    return portrait >= kStartMode.firstPortrait && portrait < kStartMode.firstPortrait + kPortraitsPerMode;
 }
 
 }  // namespace pelkora

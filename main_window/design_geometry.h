@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "game/game_view.h"
+#include "game/letter_cells.h"
+#include "game/start_message.h"
 
 namespace pelkora::design {
 
@@ -43,7 +45,7 @@ struct FontSpec {
 };
 namespace font {
 inline constexpr FontSpec window{8.25, false, false};
-inline constexpr FontSpec message{24, true, false};
+inline constexpr FontSpec message{kMessageFontLarge, true, false};
 inline constexpr FontSpec heading{15.75, true, true};
 inline constexpr FontSpec counter{14.25, true, false};
 inline constexpr FontSpec caption{14.25, false, false};
@@ -149,8 +151,8 @@ inline constexpr std::array<LabelRow, 3> kSettingsCaptions{{
     {Panel::Frame2, "", {5400, 3720, 1575, 345}, font::caption, colour::black},
 }};
 
-inline constexpr LabelRow kMessage{
-    Panel::Frame1, "Выберете девушку", {240, 480, 6735, 615}, font::message, colour::darkBlue};
+// Its text at load is kStartMessage, a game text like those the rules show in it.
+inline constexpr LabelRow kMessage{Panel::Frame1, "", {240, 480, 6735, 615}, font::message, colour::darkBlue};
 inline constexpr LabelRow kNameScore{Panel::Frame3,    "", {1440, 290, 1575, 255}, font::nameScore, colour::darkBlue,
                                      colour::lightBlue};
 
@@ -169,7 +171,9 @@ constexpr LabelRow bestPlayersLine(int i) {
 // Letter cells: where they stand at load, and their fixed size.
 inline constexpr int kCellCount = pelkora::kCellCount;
 inline constexpr int kCellSize = 495;
-constexpr TwipRect cellPlaceAtLoad(int i) { return {240 + 480 * i, 1080, kCellSize, kCellSize}; }
+constexpr TwipRect cellPlaceAtLoad(int i) {
+    return {kFirstCellLeft + kCellStep * i, kCellTopAtLoad, kCellSize, kCellSize};
+}
 
 // Letter keys: three rows, 375 wide at a step of 360.
 inline constexpr int kKeyCount = pelkora::kKeyCount;
@@ -209,10 +213,11 @@ inline constexpr TwipRect kStartPicture{1920, 1560, 3435, 2655};  // on Frame1
 inline constexpr TwipRect kNameBox{840, 765, 2655, 255};          // on Frame3
 inline constexpr TwipRect kHelpBox{360, 840, 6660, 4095};         // on Frame5
 
-// Gallery: portrait i stands at place i mod 10; the hatched square of a
-// place lies under it, 5 twips further left in the left column.
+// Gallery: a place for each portrait of a mode, portrait i at place i mod
+// kGalleryPlaces; the hatched square of a place lies under it, 5 twips
+// further left in the left column.
 inline constexpr int kPortraitCount = pelkora::kPortraitCount;
-inline constexpr int kGalleryPlaces = 10;
+inline constexpr int kGalleryPlaces = kPortraitsPerMode;
 inline constexpr int kPortraitSize = 945;
 struct GalleryPlace {
     int left, top, squareLeft;
@@ -236,6 +241,5 @@ constexpr TwipRect portraitPlace(int i) {
 constexpr TwipRect hatchedSquarePlace(int k) {
     return {kGallery[k].squareLeft, kGallery[k].top, kPortraitSize, kPortraitSize};
 }
-inline constexpr int kPortraitsShownAtLoad = 10;
 
 }  // namespace pelkora::design

@@ -7,7 +7,10 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "game/game_files.h"
 #include "game/settings_tables.h"
+#include "main_window/design_look.h"
+#include "main_window/name_box.h"
 #include "rules/game_setup.h"
 #include "rules/player_input.h"
 #include "rules/settings_choice.h"
@@ -16,8 +19,6 @@
 namespace pelkora {
 
 namespace {
-
-constexpr int kEnterCode = 13;
 
 // The question box offers Yes and No alone: Escape and the title bar's close
 // button do nothing.
@@ -46,7 +47,7 @@ void keepCaptionRussian(QAbstractButton* button, const QString& caption) {
 }  // namespace
 
 bool MessageBoxCancelQuestion::ConfirmEndGame() {
-    FirmQuestionBox box(QMessageBox::Question, QStringLiteral("Pelkora"),
+    FirmQuestionBox box(QMessageBox::Question, design::text(kProgramName),
                         QStringLiteral("Вы уверены, что хотите завершить текущую игру ?"),
                         QMessageBox::Yes | QMessageBox::No, parent_);
     box.setTextFormat(Qt::PlainText);

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "game/game_files.h"
 #include "main_window/design_geometry.h"
 #include "main_window/design_look.h"
 #include "main_window/help_box.h"
@@ -28,7 +29,7 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | 
 }  // namespace
 
 GMenu::GMenu(QWidget* parent) : QMainWindow(parent, kWindowFlags) {
-    setWindowTitle(QStringLiteral("Pelkora"));
+    setWindowTitle(design::text(kProgramName));
     setWindowIcon(QIcon(design::programIcon()));
 
     // The client area: every control stands at a fixed place on it, so a

@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "game/database_layout.h"
+#include "game/settings_tables.h"
+#include "game/start_message.h"
 #include "main_window/command_button.h"
 #include "main_window/design_geometry.h"
 #include "main_window/design_look.h"
@@ -14,6 +16,7 @@
 #include "main_window/name_box.h"
 #include "main_window/painted_shapes.h"
 #include "main_window/portrait_image.h"
+#include "main_window/widget_text.h"
 #include "platform/cp1251.h"
 
 namespace pelkora {
@@ -47,7 +50,7 @@ void GMenu::buildGallery(QWidget* client) {
         auto* portrait = new PortraitImage(path, client);
         portrait->setObjectName(QStringLiteral("Image1_%1").arg(i));
         portrait->setGeometry(design::toPixels(design::portraitPlace(i)));
-        portrait->setVisible(i < design::kPortraitsShownAtLoad);
+        portrait->setVisible(visibleAtStart(i));
         connect(portrait, &PortraitImage::clicked, this, [this, i] { emit portraitClicked(i); });
         connect(portrait, &PortraitImage::doubleClicked, this, [this, i] { emit portraitDoubleClicked(i); });
         portraits_[std::size_t(i)] = portrait;
@@ -113,6 +116,7 @@ void GMenu::buildPanels(QWidget* client) {
 
 void GMenu::buildStartPanel(QFrame* panel) {
     message_ = makeLabel(design::kMessage, panel);
+    message_->setText(WidgetText(kStartMessage));
     startPicture_ = new QLabel(panel);
     startPicture_->setObjectName(QStringLiteral("Picture1"));
     startPicture_->setTextFormat(Qt::PlainText);

@@ -1,14 +1,13 @@
 #include "main_window/music_control.h"
 
-#include <string>
-
+#include "game/game_files.h"
 #include "store/program_files.h"
 
 namespace pelkora {
 
 namespace {
 
-constexpr int kTrackCount = 5;
+constexpr int kTrackCount = static_cast<int>(kMusicFiles.size());
 
 }  // namespace
 
@@ -20,7 +19,7 @@ MusicControl::MusicControl(GameState& state, GameView& view, MusicPlayer& player
 MusicControl::~MusicControl() { player_.setTrackEndHandler(nullptr); }
 
 void MusicControl::SetTrackFile() {
-    player_.setFile(PathInCurrentFolder("mus" + std::to_string(state_.musicTrack) + ".mid"));
+    player_.setFile(PathInCurrentFolder(kMusicFiles.at(static_cast<std::size_t>(state_.musicTrack - 1))));
 }
 
 void MusicControl::StartFirstTrack() {

@@ -45,8 +45,8 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
 int NameBox::characterCode(const QKeyEvent& event) {
     switch (event.key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Enter: return kEnterCode;
+        case Qt::Key_Backspace: return kBackspaceCode;
         case Qt::Key_Delete: return -1;
         default: break;
     }

@@ -7,6 +7,10 @@
 
 namespace pelkora {
 
+// The codes characterCode gives the keys that end and shorten a name.
+inline constexpr int kEnterCode = 13;
+inline constexpr int kBackspaceCode = 8;
+
 class NameBox : public QLineEdit {
     Q_OBJECT
 

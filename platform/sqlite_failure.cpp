@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/store_error.h"
+
 namespace pelkora {
 
 namespace {
@@ -47,8 +49,6 @@ const ResultText* find(const std::array<ResultText, N>& texts, int code) {
 }
 
 }  // namespace
-
-std::string QuotedPath(const std::filesystem::path& path) { return "«" + path.string() + "»"; }
 
 std::string DescribeTableFault(const std::filesystem::path& file, std::string_view table, std::string_view what) {
     return "База данных " + QuotedPath(file) + ", таблица " + std::string(table) + ": " + std::string(what) + ".";

@@ -20,7 +20,4 @@ std::string DescribeSqliteFailure(int code, const std::filesystem::path& file, c
 // "База данных «file», таблица table: what is wrong." for a fault of one table.
 std::string DescribeTableFault(const std::filesystem::path& file, std::string_view table, std::string_view what);
 
-// A file or folder as every message names it: «path».
-std::string QuotedPath(const std::filesystem::path& path);
-
 }  // namespace pelkora

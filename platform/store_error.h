@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace pelkora {
 
@@ -10,5 +12,8 @@ class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A file or folder as every message names it: «path».
+inline std::string QuotedPath(const std::filesystem::path& path) { return "«" + path.string() + "»"; }
 
 }  // namespace pelkora

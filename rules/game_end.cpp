@@ -7,6 +7,7 @@
 
 #include "game/database_layout.h"
 #include "game/settings_tables.h"
+#include "game/start_message.h"
 #include "platform/cp1251.h"
 #include "rules/game_setup.h"
 #include "store/game_database.h"
@@ -15,8 +16,6 @@
 namespace pelkora {
 
 namespace {
-
-constexpr int kModeLevels = 10;
 
 // One menu operation of a mode change: enable or check an item.
 struct MenuStep {
@@ -67,19 +66,19 @@ void EndGame(GameState& g, GameView& view) {
         view.OpenNameEntry(g.score);
         view.SetMessage(std::string("Вы набрали рекордное число"_cp) + std::string(" очков"_cp) +
                             std::string(kLineBreak) + std::string("Ваше имя будет занесено в список лучших"_cp),
-                        12);
+                        kMessageFontSmall);
         view.SetCancelEnabled(false);
     } else {
         view.SetPortraitsEnabled(true);
         view.SetMessage(std::string("Проигрыш. Количество набранных очков "_cp) + std::to_string(g.score) +
                             std::string(kLineBreak) + std::string("Попробуйте ещё раз..."_cp),
-                        12);
+                        kMessageFontSmall);
         ResetGame(g, view);
     }
 }
 
 void AdvanceMode(GameState& g, GameView& view) {
-    if (g.levelsDone != kModeLevels) return;
+    if (g.levelsDone != kPortraitsPerMode) return;
     const ModeRow* mode = findByCaption(kModes, g.modeName);
     if (!mode) return;
     const auto i = static_cast<std::size_t>(mode - kModes.data());

@@ -1,16 +1,9 @@
 #include "rules/game_setup.h"
 
+#include "game/letter_cells.h"
 #include "game/settings_tables.h"
 
 namespace pelkora {
-
-namespace {
-
-constexpr int kParkedTop = 1320;
-constexpr int kFirstCellLeft = 240;
-constexpr int kPortraitsPerMode = 10;
-
-}  // namespace
 
 void SetStartValues(GameState& g) {
     g.musicOn = kMusicOnAtStart;
@@ -22,7 +15,7 @@ void SetStartValues(GameState& g) {
     g.scoreColumn = kStartDifficulty.scoreColumn;
     g.triesPerWord = kStartDifficulty.triesPerWord;
     g.pointsPerLetter = kStartDifficulty.pointsPerLetter;
-    g.cellStep = 480;
+    g.cellStep = kCellStep;
     g.musicTrack = 1;
     g.recordPosition = GameState::kNoRecordRow;
     g.modeName = kStartMode.caption;
@@ -33,7 +26,7 @@ void SetStartValues(GameState& g) {
 }
 
 void ComputeLevelSize(GameState& g, GameView& view) {
-    g.wordsLeft = g.level % 10 + 1 + g.extraWords;
+    g.wordsLeft = g.level % kPortraitsPerMode + 1 + g.extraWords;
     g.triesLeft = g.wordsLeft * g.triesPerWord;
     view.ShowTriesLeft(g.triesLeft);
     view.ShowWordsLeft(g.wordsLeft);
@@ -45,7 +38,7 @@ void ResetLetterCells(GameState& g, GameView& view) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         view.SetCellVisible(cell, false);
         view.SetCellText(cell, "");
-        view.PlaceCell(cell, g.cellLeft, kParkedTop);
+        view.PlaceCell(cell, g.cellLeft, kParkedCellTop);
         g.cellLeft += g.cellStep;
     }
 }

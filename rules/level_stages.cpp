@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/settings_tables.h"
+#include "game/start_message.h"
 #include "platform/cp1251.h"
 #include "rules/game_end.h"
 #include "rules/game_setup.h"
@@ -44,7 +45,7 @@ void CompleteLevel(GameState& g, GameView& view, GirlPictureView& pictures) {
     const std::string message = std::string("Поздравляю! Вы угадали все слова"_cp) + std::string(" уровня "_cp) +
                                 std::to_string(g.level) + std::string(kLineBreak) +
                                 std::string("Хотите продолжить игру ?"_cp);
-    view.SetMessage(message, 12);
+    view.SetMessage(message, kMessageFontSmall);
     g.levelsDone += 1;
     AdvanceMode(g, view);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/start_message.h"
 #include "platform/cp1251.h"
 #include "rules/game_end.h"
 #include "rules/level_stages.h"
@@ -9,7 +10,7 @@
 
 namespace pelkora {
 
-void AskForPortrait(GameView& view) { view.SetMessage("Выберете девушку"_cp, 24); }
+void AskForPortrait(GameView& view) { view.SetMessage(kStartMessage, kMessageFontLarge); }
 
 void SelectLevel(GameState& g, GameView& view, int portrait) {
     view.SetSettingsMenusEnabled(false);
@@ -18,7 +19,8 @@ void SelectLevel(GameState& g, GameView& view, int portrait) {
     view.SetPortraitRaised(g.level, true);
     view.SetCancelEnabled(true);
     view.SetContinueEnabled(true);
-    view.SetMessage(std::string("Уровень "_cp) + std::to_string(g.level) + std::string(". Продолжить?"_cp), 24);
+    view.SetMessage(std::string("Уровень "_cp) + std::to_string(g.level) + std::string(". Продолжить?"_cp),
+                    kMessageFontLarge);
 }
 
 void StartLevelAtOnce(GameState& g, GameView& view, GirlPictureView& pictures) {

@@ -1,34 +1,32 @@
 #include "rules/word_play.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "game/database_layout.h"
+#include "game/game_files.h"
+#include "game/letter_cells.h"
 #include "platform/cp1251.h"
 #include "platform/store_error.h"
 #include "rules/game_end.h"
 #include "rules/game_setup.h"
 #include "store/game_database.h"
+#include "store/program_files.h"
 #include "store/word_decoder.h"
 
 namespace pelkora {
 
 namespace {
 
-constexpr int kCellTop = 1900;
 constexpr int kLevelBonusPerTry = 10;
-constexpr std::uint8_t kLetterI = 200;       // "И"
-constexpr std::uint8_t kLetterShortI = 201;  // "Й"
 
-// Left of the first cell by the word's length; 0 where the table gives nothing.
-constexpr std::array<int, kCellCount + 1> kStartLeft{0,    0,    3120, 2880, 2640, 2400, 2160, 1920,
-                                                     1680, 1440, 1200, 960,  720,  420,  180};
+// A cell's text for a letter code.
+std::string Letter(std::uint8_t code) { return std::string(1, static_cast<char>(code)); }
 
 [[noreturn]] void ThrowNoWords(const GameState& g) {
     throw StoreError("Для темы «" + cp1251::toUtf8(g.themeName) + "» нет ни одного слова: таблица " + g.wordTable +
-                     " файла pelbase.mdb не содержит слов.");
+                     " файла " + QuotedPath(PathInCurrentFolder(kDatabaseName)) + " не содержит слов.");
 }
 
 // floor(u × count) for u = next / 2^32, computed exactly in integers.
@@ -66,17 +64,16 @@ std::string DrawStoredWord(GameState& g) {
 void DrawNewWord(GameState& g, GameView& view) {
     const CloseGameDatabaseOnExit close(g);  // no handle outlives the draw, however it ends
     const std::string stored = DrawStoredWord(g);
-    const int cellTop = kCellTop;
     g.wordLength = std::min(static_cast<int>(stored.size()), kCellCount);
     g.currentWord = stored.substr(0, g.wordLength);
     g.workRecordset->deleteCurrent();
     DecodeWord(g);
-    if (g.wordLength >= 2) g.cellLeft = kStartLeft[g.wordLength];
+    if (g.wordLength >= 2) g.cellLeft = kWordStartLeft[g.wordLength];
     for (int cell = 0; cell < g.wordLength; ++cell) {
         view.SetCellVisible(cell, true);
         view.SetCellFaceUp(cell, false);
         view.SetCellText(cell, std::string_view(g.currentWord).substr(cell, 1));
-        view.PlaceCell(cell, g.cellLeft, cellTop);
+        view.PlaceCell(cell, g.cellLeft, kWordCellTop);
         g.cellLeft += g.cellStep;
     }
     for (int cell = 0; cell < g.wordLength; ++cell) {
@@ -90,8 +87,8 @@ void DrawNewWord(GameState& g, GameView& view) {
 void GuessLetter(GameState& g, GameView& view) {
     const int wordLength = g.wordLength;
     for (int cell = 0; cell < wordLength; ++cell) {
-        if (g.letterCode == kLetterI && view.CellText(cell) == "Й"_cp) g.letterCode = kLetterShortI;
-        if (view.CellText(cell) == std::string(1, static_cast<char>(g.letterCode))) {
+        if (g.letterCode == kLetterI && view.CellText(cell) == Letter(kLetterShortI)) g.letterCode = kLetterShortI;
+        if (view.CellText(cell) == Letter(g.letterCode)) {
             view.SetCellFaceUp(cell, true);
             g.score += g.pointsPerLetter;
             view.ShowScore(g.score);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/database_layout.h"
+#include "game/game_files.h"
 #include "game/settings_tables.h"
 #include "platform/sqlite_failure.h"
 #include "store/program_files.h"

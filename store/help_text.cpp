@@ -1,5 +1,6 @@
 #include "store/help_text.h"
 
+#include "game/game_files.h"
 #include "platform/cp1251.h"
 #include "store/program_files.h"
 
@@ -7,7 +8,7 @@ namespace pelkora {
 
 void LoadHelpText(GameState& g, GameView& view) {
     view.AppendHelpText(VersionLine() + std::string(kLineBreak));
-    const auto textPath = PathInCurrentFolder("rushelp.txt");
+    const auto textPath = PathInCurrentFolder(kHelpFileName);
     OpenTextForReading(g, textPath);
     const std::string text = g.textStream->ReadAll();
     view.AppendHelpText(text);

@@ -1,5 +1,6 @@
 #include "store/program_files.h"
 
+#include "game/game_files.h"
 #include "pelkora_version.h"
 #include "platform/cp1251.h"
 
@@ -14,7 +15,7 @@ std::string applicationName() {
     // A binary replaced while it runs reads back with this mark.
     constexpr std::string_view kReplaced = " (deleted)";
     if (name.ends_with(kReplaced)) name.erase(name.size() - kReplaced.size());
-    if (error || name.empty()) name = "Pelkora";
+    if (error || name.empty()) name = kProgramName;
     name = std::filesystem::path(name).stem().string();
     if (auto text = cp1251::fromUtf8(name)) return *text;
     for (char& c : name)

@@ -1,9 +1,12 @@
 #include "store/startup_checks.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "expected_word_counts.h"
 #include "game/database_layout.h"
+#include "game/game_files.h"
 #include "game/settings_tables.h"
 #include "platform/cp1251.h"
 #include "store/game_database.h"
@@ -15,15 +18,25 @@ namespace pelkora {
 namespace {
 
 // Tested in this order, every one in every run.
-constexpr std::array<std::string_view, 8> kRequiredFiles{kDatabaseName, "rushelp.txt", "Pelkora",  "mus1.mid",
-                                                         "mus2.mid",    "mus3.mid",    "mus4.mid", "mus5.mid"};
+constexpr auto kRequiredFiles = [] {
+    std::array<std::string_view, 3 + kMusicFiles.size()> files{kDatabaseName, kHelpFileName, kProgramName};
+    std::copy(kMusicFiles.begin(), kMusicFiles.end(), files.begin() + 3);
+    return files;
+}();
 
 constexpr std::string_view kMissingComponent =
     "Отсутствует необходимый компонент.\r\n"
     "Попробуйте переустановить программу."_cp;
-constexpr std::string_view kChangedDatabase =
-    "Файл pelbase.mdb был подвержен недопустимым изменениям без ведома программы Pelkora.\r\n"
-    "Корректная работы программы не гарантируется. Рекомендуется переустановить программу."_cp;
+
+// The file and the program by their names, ASCII and so the same in Windows-1251.
+std::string ChangedDatabaseMessage() {
+    const std::string first = std::string("Файл "_cp) + std::string(kDatabaseName) +
+                              std::string(" был подвержен недопустимым изменениям без ведома программы "_cp) +
+                              std::string(kProgramName) + ".";
+    constexpr std::string_view second =
+        "Корректная работы программы не гарантируется. Рекомендуется переустановить программу."_cp;
+    return first + std::string(kLineBreak) + std::string(second);
+}
 
 static_assert(kExpectedWordCounts.size() == kThemes.size(), "one word count for each theme");
 
@@ -60,7 +73,7 @@ void CheckWordTables(GameState& g, StartupMessages& messages) {
         if (g.wordRecordset->recordCount() != kExpectedWordCounts[i]) g.startupFailed = true;
     }
     CloseGameDatabase(g);
-    if (g.startupFailed) messages.ShowStartupFailure(kChangedDatabase);
+    if (g.startupFailed) messages.ShowStartupFailure(ChangedDatabaseMessage());
 }
 
 }  // namespace pelkora

@@ -10,15 +10,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <unistd.h>
 
 #include "app/run.h"
+#include "game/game_files.h"
 
 namespace {
 
-QWidget* topLevel(const QString& title) {
+// The shown window of that caption (UTF-8), if any.
+QWidget* topLevel(std::string_view title) {
+    const QString caption = QString::fromUtf8(title.data(), qsizetype(title.size()));
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle() == title) return w;
+        if (w->isVisible() && w->windowTitle() == caption) return w;
     return nullptr;
 }
 
@@ -37,7 +41,7 @@ private:
         const qint64 now = clock_.elapsed();
         switch (stage_) {
             case Stage::splash:
-                if (QWidget* splash = topLevel(QString::fromUtf8("О программе"))) {
+                if (QWidget* splash = topLevel("О программе")) {
                     for (QPushButton* button : splash->findChildren<QPushButton*>()) {
                         if (button->text() != QStringLiteral("OK")) continue;
                         button->click();
@@ -46,7 +50,7 @@ private:
                 }
                 return;
             case Stage::window:
-                if (topLevel(QStringLiteral("Pelkora")) != nullptr) {
+                if (topLevel(pelkora::kProgramName) != nullptr) {
                     stage_ = Stage::settle;
                     since_ = now;
                 }
@@ -67,7 +71,7 @@ private:
     }
 
     void pressF1(qint64 now) {
-        QWidget* window = topLevel(QStringLiteral("Pelkora"));
+        QWidget* window = topLevel(pelkora::kProgramName);
         for (QAction* action : window->findChildren<QAction*>()) {
             if (action->shortcut() != QKeySequence(Qt::Key_F1)) continue;
             stage_ = Stage::help;

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game_files.h"
 #include "main_window/help_box.h"
 
 #include "main_window/game_controller.h"
@@ -186,9 +187,12 @@ TEST_P(MissingFilesTest, OneMessageThenTheProgramEndsWithoutSplashOrMusic) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MissingFilesTest,
-                         ::testing::Values(std::vector<std::string>{"pelbase.mdb"}, std::vector<std::string>{"Pelkora"},
-                                           std::vector<std::string>{"mus5.mid"},
-                                           std::vector<std::string>{"rushelp.txt", "mus1.mid", "mus3.mid", "Pelkora"}));
+                         ::testing::Values(std::vector<std::string>{std::string(kDatabaseName)},
+                                           std::vector<std::string>{std::string(kProgramName)},
+                                           std::vector<std::string>{std::string(kMusicFiles[4])},
+                                           std::vector<std::string>{
+                                               std::string(kHelpFileName), std::string(kMusicFiles[0]),
+                                               std::string(kMusicFiles[2]), std::string(kProgramName)}));
 
 // Each case: the changes made to the word tables.
 class ChangedTablesTest : public ProgramTest, public ::testing::WithParamInterface<std::vector<std::string>> {};

@@ -24,6 +24,7 @@
 
 #include "app/failure_handler.h"
 #include "app/program.h"
+#include "game/game_files.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/recording_critical_message.h"
 #include "tests/support/recording_music_player.h"
@@ -49,8 +50,8 @@ protected:
         parts.beforeStart = [play](QApplication&) {
             if (play) QTimer::singleShot(0, play);
         };
-        char name[] = "Pelkora";
-        char* argv[] = {name, nullptr};
+        std::string name(kProgramName);
+        char* argv[] = {name.data(), nullptr};
         return RunPelkora(1, argv, parts);
     }
 
@@ -94,14 +95,14 @@ TEST_F(RunTest, TheRealPlayerRunsBesideTheProgramAndGoesWithIt) {
 }
 
 TEST_F(RunTest, FailedStartUpChecksEndTheRunWithTheirOwnStatusAndOneMessage) {
-    std::filesystem::remove(folder.file("rushelp.txt"));
+    std::filesystem::remove(folder.file(kHelpFileName));
     EXPECT_EQ(Run(), kExitStartupFailed);
     EXPECT_EQ(message.texts.size(), 1u);
     EXPECT_TRUE(player.calls.empty());
 }
 
 TEST_F(RunTest, ADatabaseThatCannotBeReadIsReportedAndEndsTheRunWithStatusOne) {
-    std::ofstream(folder.file("pelbase.mdb"), std::ios::binary | std::ios::trunc) << "not a database at all";
+    std::ofstream(folder.file(kDatabaseName), std::ios::binary | std::ios::trunc) << "not a database at all";
     EXPECT_EQ(Run(), 1);
     ASSERT_EQ(message.texts.size(), 1u);
     EXPECT_TRUE(message.texts[0].contains(QStringLiteral("pelbase.mdb"))) << message.texts[0].toStdString();
@@ -112,7 +113,7 @@ TEST_F(RunTest, AFailureInsideAnEventIsReportedOnceAndEndsTheRunWithStatusOne) {
     const int status = Run([&] {
         GMenu* menu = HandOver();
         if (menu == nullptr) return;
-        std::filesystem::remove(folder.file("pelbase.mdb"));
+        std::filesystem::remove(folder.file(kDatabaseName));
         QTest::mouseClick(menu->portrait(0), Qt::LeftButton);
         reachedLevel = true;
         // The level's first word needs the database, which has gone.
@@ -138,7 +139,7 @@ public:
 
 TEST_F(RunTest, ADamagedBestPlayersTableIsRefusedBeforeTheSplashAndLeftAsItWas) {
     RunSqlUtf8(folder.database(), "INSERT INTO Players DEFAULT VALUES;");
-    const auto file = folder.file("pelbase.mdb");
+    const auto file = folder.database();
     const std::string before = GameFolder::bytesOf(file);
     ShownWindows shown;
     RunParts parts;
@@ -151,8 +152,8 @@ TEST_F(RunTest, ADamagedBestPlayersTableIsRefusedBeforeTheSplashAndLeftAsItWas) 
             if (GMenu* menu = HandOver()) menu->menuAction(MenuItem::exit)->trigger();
         });
     };
-    char name[] = "Pelkora";
-    char* argv[] = {name, nullptr};
+    std::string name(kProgramName);
+    char* argv[] = {name.data(), nullptr};
 
     EXPECT_NE(RunPelkora(1, argv, parts), 0);
 
@@ -235,8 +236,8 @@ TEST_F(RunTest, AFailureWhileTheProgramStartsIsReportedAndEndsTheRunWithStatusOn
     parts.message = &message;
     parts.player = &player;
     parts.beforeStart = [&thrower](QApplication& app) { app.installEventFilter(&thrower); };
-    char name[] = "Pelkora";
-    char* argv[] = {name, nullptr};
+    std::string name(kProgramName);
+    char* argv[] = {name.data(), nullptr};
     EXPECT_EQ(RunPelkora(1, argv, parts), kExitFailure);
     ASSERT_EQ(message.texts.size(), 1u);
     EXPECT_EQ(message.texts[0], QString::fromUtf8("сбой при показе окна"));

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/start_message.h"
 #include "gmenu_fixture.h"
 #include "platform/cp1251.h"
 
@@ -182,7 +183,7 @@ const LookCase kLooks[] = {
          w.SetSettingsMenusEnabled(false);
          w.SetCancelEnabled(true);
          w.SetContinueEnabled(true);
-         w.SetMessage("Поздравляю! Вы угадали все слова уровня 3\r\nХотите продолжить игру ?"_cp, 12);
+         w.SetMessage("Поздравляю! Вы угадали все слова уровня 3\r\nХотите продолжить игру ?"_cp, kMessageFontSmall);
      }},
     {"playing",
      [](GMenu& w) {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "game/start_message.h"
 #include "gmenu_fixture.h"
 #include "platform/cp1251.h"
 
@@ -105,17 +106,17 @@ TEST_F(GMenuTest, SettingsCaptionsShowModeDifficultyAndTheme) {
 }
 
 TEST_F(GMenuTest, MessageTakesItsFontSizeAndMayHoldTwoLines) {
-    window.SetMessage("Уровень 7. Продолжить?"_cp, 24);
+    window.SetMessage("Уровень 7. Продолжить?"_cp, kMessageFontLarge);
     EXPECT_EQ(window.message()->text(), QStringLiteral("Уровень 7. Продолжить?"));
     EXPECT_EQ(window.message()->font().pixelSize(), 32);
     EXPECT_TRUE(window.message()->font().bold());
 
     const int oneLine = window.message()->sizeHint().height();
-    window.SetMessage("Игра окончена\r\nВы набрали 40"_cp, 12);
+    window.SetMessage("Игра окончена\r\nВы набрали 40"_cp, kMessageFontSmall);
     EXPECT_EQ(window.message()->font().pixelSize(), 16);
     EXPECT_EQ(window.message()->text(), QStringLiteral("Игра окончена\nВы набрали 40"));
     const int twoLines = window.message()->sizeHint().height();
-    window.SetMessage("Игра окончена"_cp, 12);
+    window.SetMessage("Игра окончена"_cp, kMessageFontSmall);
     EXPECT_GT(twoLines, window.message()->sizeHint().height() * 3 / 2);
     EXPECT_LT(window.message()->sizeHint().height(), oneLine);
 }
@@ -127,7 +128,7 @@ TEST_F(GMenuTest, NamesScoresAndMessagesShowAsPlainText) {
     for (QLabel* label : labels) EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
 
     const QString markup = QStringLiteral("<b>x</b>");
-    window.SetMessage("<b>x</b>", 12);
+    window.SetMessage("<b>x</b>", kMessageFontSmall);
     window.ShowSettings("<b>x</b>", "<i>y</i>", "&amp;");
     window.bestPlayersLine(4)->setText(markup + QStringLiteral(" - 80"));
     window.nameScoreLine()->setText(markup);

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "game/game_files.h"
 #include "gmenu_fixture.h"
 #include "main_window/widget_text.h"
 #include "platform/cp1251.h"
@@ -24,7 +25,7 @@ using test::GameFolder;
 TEST_F(GMenuTest, EveryDeliveredHelpLineFitsTheHelpBoxInItsOwnFont) {
     showActive();
     window.SetPanelVisible(Panel::Frame5, true);
-    const std::string bytes = GameFolder::bytesOf(GameFolder::gameDirectory() / "rushelp.txt");
+    const std::string bytes = GameFolder::bytesOf(GameFolder::gameDirectory() / kHelpFileName);
     ASSERT_FALSE(bytes.empty());
     window.AppendHelpText(bytes);
     HelpBox* box = window.helpBox();

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "game/game_files.h"
 #include "platform/midi_player.h"
 #include "tests/music/offline_synth.h"
 #include "tests/support/game_folder.h"
@@ -40,7 +41,8 @@ void Report(const std::string& track, const char* how, double cpu, double wall) 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
-    const std::string track = argc > 2 ? argv[2] : (pelkora::test::GameFolder::gameDirectory() / "mus1.mid").string();
+    const std::string track =
+        argc > 2 ? argv[2] : (pelkora::test::GameFolder::gameDirectory() / pelkora::kMusicFiles[0]).string();
 
     pelkora::MidiPlayer player;
     if (player.hasSound()) {

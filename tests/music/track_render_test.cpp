@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game_files.h"
 #include "platform/midi_player.h"
 #include "tests/music/offline_synth.h"
 #include "tests/support/game_folder.h"
@@ -31,7 +32,7 @@ class GeneratedTrack : public ::testing::TestWithParam<int> {};
 
 TEST_P(GeneratedTrack, SoundsFromStartToEndForItsOwnLengthAndThenStops) {
     // The tracks as the build lays them out for the game, which never changes them.
-    const auto path = GameFolder::gameDirectory() / ("mus" + std::to_string(GetParam()) + ".mid");
+    const auto path = GameFolder::gameDirectory() / kMusicFiles[std::size_t(GetParam() - 1)];
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
     const std::string bytes = GameFolder::bytesOf(path);
     const MidiTiming timing = ReadMidiTiming(bytes);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <thread>
 
+#include "game/game_files.h"
 #include "platform/record_set.h"
 #include "tests/platform/error_text.h"
 #include "tests/support/game_folder.h"
@@ -30,7 +31,7 @@ class BadDatabaseFile : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(BadDatabaseFile, IsRefusedByNameAndLeftAsItWas) {
     GameFolder folder;
-    const auto file = folder.file("pelbase.mdb");
+    const auto file = folder.file(kDatabaseName);
     std::filesystem::remove(file);
     GetParam().make(file);
     const bool exists = std::filesystem::exists(file);
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DatabaseLock, AFileLockedByAnotherProgramFailsAfterTheWaitAndStaysWhole) {
     GameFolder folder;
-    const auto file = folder.file("pelbase.mdb");
+    const auto file = folder.file(kDatabaseName);
     const std::string before = GameFolder::bytesOf(file);
     {
         OtherProgramLock other(file, "BEGIN EXCLUSIVE");
@@ -97,7 +98,7 @@ TEST(DatabaseLock, AFileLockedByAnotherProgramFailsAfterTheWaitAndStaysWhole) {
 
 TEST(DatabaseLock, AWriteWhileAnotherProgramIsWritingFailsWithoutDamage) {
     GameFolder folder;
-    const auto file = folder.file("pelbase.mdb");
+    const auto file = folder.file(kDatabaseName);
     const std::string before = GameFolder::bytesOf(file);
     {
         auto db = Database::open(file, 200ms);
@@ -115,7 +116,7 @@ TEST(DatabaseLock, AWriteWhileAnotherProgramIsWritingFailsWithoutDamage) {
 
 TEST(DatabaseLock, TheWaitIsLongEnoughToOutlastABriefWrite) {
     GameFolder folder;
-    const auto file = folder.file("pelbase.mdb");
+    const auto file = folder.file(kDatabaseName);
     std::shared_ptr<Database> db;
     {
         OtherProgramLock other(file, "BEGIN EXCLUSIVE");

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "game/game_files.h"
 #include "platform/store_error.h"
 #include "tests/support/game_folder.h"
 
@@ -15,8 +16,8 @@ using test::GameFolder;
 TEST(FileSystem, AnyRegularFileExistsWhateverItsSizeButAFolderDoesNot) {
     GameFolder folder;
     const FileSystem files;
-    EXPECT_TRUE(files.FileExists(folder.file("Pelkora")));  // 0 bytes
-    EXPECT_TRUE(files.FileExists(folder.file("pelbase.mdb")));
+    EXPECT_TRUE(files.FileExists(folder.file(kProgramName)));  // 0 bytes
+    EXPECT_TRUE(files.FileExists(folder.file(kDatabaseName)));
     EXPECT_FALSE(files.FileExists(folder.file("nothing.txt")));
     std::filesystem::create_directory(folder.file("mus9.mid"));
     EXPECT_FALSE(files.FileExists(folder.file("mus9.mid")));
@@ -37,7 +38,7 @@ TEST(TextStream, ReadsEveryByteUnchangedWhateverItStartsWith) {
 
 TEST(TextStream, AnEmptyFileReadsAsEmptyText) {
     GameFolder folder;
-    EXPECT_EQ(FileSystem().OpenTextStream(folder.file("Pelkora"))->ReadAll(), "");
+    EXPECT_EQ(FileSystem().OpenTextStream(folder.file(kProgramName))->ReadAll(), "");
 }
 
 TEST(TextStream, AFileThatCannotBeOpenedIsNamed) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/game_files.h"
 #include "platform/cp1251.h"
 #include "tests/platform/error_text.h"
 #include "tests/support/game_folder.h"
@@ -23,7 +24,7 @@ std::vector<std::string> names(Recordset& table) {
 
 class RecordSetTest : public ::testing::Test {
 protected:
-    std::shared_ptr<Database> open() { return Database::open(folder.file("pelbase.mdb")); }
+    std::shared_ptr<Database> open() { return Database::open(folder.file(kDatabaseName)); }
     GameFolder folder;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_files.h"
 #include "platform/cp1251.h"
 #include "platform/record_set.h"
 #include "rules/game_end.h"

@@ -134,7 +134,7 @@ TEST_F(LevelPlayTest, AWholeLevelFromThePortraitBackToTheGallery) {
 
 TEST_F(LevelPlayTest, AStoreFailureInAHandlerIsReportedFromTheHandlerItself) {
     ClickPortrait(0);
-    std::filesystem::remove(folder.file("pelbase.mdb"));
+    std::filesystem::remove(folder.file(kDatabaseName));
     // The level's first word needs the database, which has gone; the failure
     // must not leave the handler for Qt's button code.
     ClickContinue();

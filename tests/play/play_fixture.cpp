@@ -99,7 +99,7 @@ std::vector<std::uint8_t> PlayTest::WordLetters() {
         if (text == "-") continue;
         EXPECT_EQ(text.size(), 1u);
         auto code = static_cast<std::uint8_t>(text.front());
-        if (code == 201) code = 200;  // "Й" is turned up by "И"
+        if (code == kLetterShortI) code = kLetterI;  // "Й" is turned up by "И"
         EXPECT_TRUE(IsKeyLetter(code)) << "cell " << cell << " holds no key's letter";
         if (std::find(letters.begin(), letters.end(), code) == letters.end()) letters.push_back(code);
     }
@@ -112,7 +112,7 @@ void PlayTest::SolveWord() {
         int matches = 0;
         for (int cell = 0; cell < cells; ++cell) {
             auto held = static_cast<std::uint8_t>(menu.CellText(cell).front());
-            if (held == code || (code == 200 && held == 201)) {
+            if (held == code || (code == kLetterI && held == kLetterShortI)) {
                 EXPECT_TRUE(FaceDown(cell)) << cell;
                 ++matches;
             }
@@ -128,7 +128,7 @@ void PlayTest::SolveWord() {
         }
         for (int cell = 0; cell < cells; ++cell) {
             const auto held = static_cast<std::uint8_t>(menu.CellText(cell).front());
-            if (held == code || (code == 200 && held == 201)) {
+            if (held == code || (code == kLetterI && held == kLetterShortI)) {
                 EXPECT_TRUE(FaceUp(cell)) << cell;
             }
         }
@@ -139,7 +139,7 @@ void PlayTest::SolveWord() {
 void PlayTest::LoseByMisses() {
     const std::vector<std::uint8_t> letters = WordLetters();
     for (std::uint8_t code = 223; code >= 192 && Shown(Panel::Frame2); --code) {
-        if (code == 201 || std::find(letters.begin(), letters.end(), code) != letters.end()) continue;
+        if (code == kLetterShortI || std::find(letters.begin(), letters.end(), code) != letters.end()) continue;
         if (!menu.letterKey(keyOfCode(code))->isEnabled()) continue;
         ClickKey(code);
     }

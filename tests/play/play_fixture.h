@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QString>
 
+#include "game/game_files.h"
 #include "game/game_state.h"
 #include "main_window/game_controller.h"
 #include "main_window/gmenu.h"

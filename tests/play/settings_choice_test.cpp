@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/settings_tables.h"
+#include "game/start_message.h"
 #include "rules/game_setup.h"
 #include "tests/support/recording_game_view.h"
 
@@ -121,7 +122,7 @@ TEST_F(SettingsChoiceTest, NewGameResetsAndThenAsksForAPortrait) {
     view.SetPanelVisible(Panel::Frame2, true);
     view.SetPanelVisible(Panel::Frame1, false);
     view.SetPanelVisible(Panel::Frame3, true);
-    view.SetMessage("Проигрыш"_cp, 12);
+    view.SetMessage("Проигрыш"_cp, kMessageFontSmall);
     view.clearLog();
     NewGame(g, view);
     EXPECT_EQ(view.log.back(), "SetMessage(Выберете девушку,24)");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/settings_tables.h"
+#include "game/start_message.h"
 #include "platform/cp1251.h"
 #include "tests/support/recording_game_view.h"
 
@@ -187,7 +188,7 @@ GameState GameInPlay(RecordingGameView& view) {
     view.ShowTriesLeft(17);
     view.ShowWordsLeft(5);
     view.ShowScore(240);
-    view.SetMessage("Уровень 13. Продолжить?"_cp, 24);
+    view.SetMessage("Уровень 13. Продолжить?"_cp, kMessageFontLarge);
     view.SetSettingsMenusEnabled(false);
     view.SetMenuEnabled(MenuItem::norma, true);
     view.SetMenuChecked(MenuItem::norma, true);

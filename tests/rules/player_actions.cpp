@@ -8,10 +8,6 @@
 
 namespace pelkora::test {
 
-namespace {
-constexpr std::uint8_t kShortI = 201;  // "Й", which has no key
-}  // namespace
-
 void Player::ClickPortrait(int portrait) { SelectLevel(g, view, portrait); }
 
 void Player::PressContinue() { ContinueRound(g, view, pictures); }
@@ -38,7 +34,7 @@ int Player::SolveWord() {
         const std::string text = view.CellText(cell);
         if (text.size() != 1 || view.cells[cell].faceUp) continue;
         auto letter = static_cast<std::uint8_t>(text[0]);
-        if (letter == kShortI) letter = kShortI - 1;
+        if (letter == kLetterShortI) letter = kLetterI;
         if (!pressed.insert(letter).second) continue;
         PressKey(letter);
         ++presses;
@@ -52,7 +48,7 @@ void Player::LoseByMisses() {
     for (int key = 0; key < kKeyCount && g.stage != Choosing; ++key) {
         const auto letter = keyCode(key);
         if (word.find(static_cast<char>(letter)) != std::string::npos) continue;
-        if (letter == kShortI - 1 && word.find(static_cast<char>(kShortI)) != std::string::npos) continue;
+        if (letter == kLetterI && word.find(static_cast<char>(kLetterShortI)) != std::string::npos) continue;
         PressKey(letter);
     }
     if (g.stage != Choosing) throw std::logic_error("the game was not lost");

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/game_files.h"
 #include "platform/cp1251.h"
 #include "platform/record_set.h"
 #include "platform/store_error.h"

@@ -158,7 +158,7 @@ TEST_P(LostGameTest, TriesRunOutWithOneLetterFound) {
     player.PressContinue();
     const std::string word = view.laidOutWord();
     std::uint8_t first = static_cast<std::uint8_t>(word[0]);
-    if (first == 201) first = 200;
+    if (first == kLetterShortI) first = kLetterI;
     player.PressKey(first);
     const int scored = g.score;
     ASSERT_GT(scored, 0);
@@ -250,7 +250,7 @@ TEST_F(CancelTest, DuringAWordWithARecordOpensTheNameEntryAndLeavesTheWordInPlay
     const int score = g.score;
     const std::string word = view.laidOutWord();
     std::uint8_t first = static_cast<std::uint8_t>(word[0]);
-    if (first == 201) first = 200;
+    if (first == kLetterShortI) first = kLetterI;
     player.PressKey(first);
     const int pressedScore = g.score;
     ASSERT_GT(pressedScore, score);

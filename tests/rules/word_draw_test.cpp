@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -168,6 +169,10 @@ TEST_P(NoWordsTest, AThemeWithoutWordsIsAClearFailureNamingTheTheme) {
         const std::string message = e.what();
         EXPECT_NE(message.find("«" + cp1251::toUtf8(theme.caption) + "»"), std::string::npos) << message;
         EXPECT_NE(message.find("pelbase.mdb"), std::string::npos) << message;
+        // The file by its path, as every message about a file names it.
+        EXPECT_EQ(message, "Для темы «" + cp1251::toUtf8(theme.caption) + "» нет ни одного слова: таблица " +
+                               std::string(theme.wordTable) + " файла «" +
+                               (std::filesystem::current_path() / "pelbase.mdb").string() + "» не содержит слов.");
     }
     EXPECT_EQ(g.database, nullptr);
     EXPECT_EQ(view.count("SetCell"), 0);

@@ -1,6 +1,7 @@
 // The builder refuses sources it must not deliver, and says where.
 #include <gtest/gtest.h>
 
+#include "game/game_files.h"
 #include "game/settings_tables.h"
 #include "platform/cp1251.h"
 #include "store/word_decoder.h"
@@ -108,7 +109,7 @@ TEST(CountsHeader, WritesTheCountsInTheOrderOfTheThemesAndRefusesAnyOther) {
 
 TEST(Install, NeverReplacesThePlayersDatabase) {
     test::GameFolder folder;
-    const auto player = folder.file("pelbase.mdb");
+    const auto player = folder.file(kDatabaseName);
     std::filesystem::resize_file(player, 0);  // whatever the player's file holds stays
     EXPECT_FALSE(installIfMissing(test::GameFolder::pristineDatabase(), player));
     EXPECT_EQ(std::filesystem::file_size(player), 0u);

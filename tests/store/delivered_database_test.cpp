@@ -4,6 +4,7 @@
 
 #include "expected_word_counts.h"
 #include "game/database_layout.h"
+#include "game/game_files.h"
 #include "game/settings_tables.h"
 #include "game/word_substitution.h"
 #include "platform/record_set.h"
@@ -33,7 +34,7 @@ std::vector<std::string> namesOf(Database& db, std::string_view table) {
 class DeliveredDatabase : public ::testing::Test {
 protected:
     GameFolder folder;
-    std::shared_ptr<Database> db = Database::open(folder.file("pelbase.mdb"));
+    std::shared_ptr<Database> db = Database::open(folder.file(kDatabaseName));
 };
 
 TEST_F(DeliveredDatabase, HoldsEveryListWordStoredSoThatItDecodesToItself) {

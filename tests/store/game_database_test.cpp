@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "game/game_files.h"
 #include "tests/platform/error_text.h"
 #include "tests/store/store_fixture.h"
 
@@ -51,7 +52,7 @@ TEST_F(StoreTest, ASecondOpenDropsTheFirstAndKeepsWhatItStored) {
 }
 
 TEST_F(StoreTest, OnlyTheThemeTablesCanBeNamed) {
-    const std::string before = GameFolder::bytesOf(folder.file("pelbase.mdb"));
+    const std::string before = GameFolder::bytesOf(folder.file(kDatabaseName));
     for (auto [word, work] : {std::pair{"WordCity; DROP TABLE Players", "WorkCity"}, std::pair{"WordCity", "Players"},
                               std::pair{"WorkCity", "WorkCity"}, std::pair{"", "WorkCity"}}) {
         g.wordTable = word;
@@ -59,7 +60,7 @@ TEST_F(StoreTest, OnlyTheThemeTablesCanBeNamed) {
         EXPECT_THROW(OpenGameDatabase(g), StoreError) << word << " / " << work;
         EXPECT_FALSE(g.database);
     }
-    EXPECT_EQ(GameFolder::bytesOf(folder.file("pelbase.mdb")), before);
+    EXPECT_EQ(GameFolder::bytesOf(folder.file(kDatabaseName)), before);
 }
 
 // A game database the game cannot use, made by sql on the delivered copy or
@@ -75,7 +76,7 @@ class UnusableDatabase : public ::testing::TestWithParam<UnusableFile> {};
 
 TEST_P(UnusableDatabase, StopsTheGameByFileAndWhatIsWrongAndLeavesTheFolderAsItWas) {
     GameFolder folder;
-    const auto file = folder.file("pelbase.mdb");
+    const auto file = folder.file(kDatabaseName);
     if (GetParam().sql) {
         RunSqlUtf8(folder.database(), GetParam().sql);
     } else {
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StoreTest, ARefillWhileAnotherCopyWritesWaitsThenFailsWithoutDamage) {
     RunSqlUtf8(folder.database(), "DELETE FROM WorkCity;");
-    const auto file = folder.file("pelbase.mdb");
+    const auto file = folder.database();
     const std::string before = GameFolder::bytesOf(file);
     const auto names = folder.fileNames();
     {
@@ -260,7 +261,7 @@ class DatabaseWithoutWriteRights : public StoreTest, public ::testing::WithParam
 
 TEST_P(DatabaseWithoutWriteRights, IsRefusedWithWhatToChangeAndLeftAsItWas) {
     const WriteRights& c = GetParam();
-    const auto file = folder.file("pelbase.mdb");
+    const auto file = folder.file(kDatabaseName);
     const auto dir = folder.path();
     if (geteuid() == 0 && (chown(dir.c_str(), kNobody, kNobody) != 0 || chown(file.c_str(), kNobody, kNobody) != 0))
         GTEST_SKIP() << "cannot give the folder to an ordinary user";
@@ -323,11 +324,11 @@ TEST_P(LinkedDatabaseWithoutWriteRights, GoesByTheFolderOfTheFileTheLinkLeadsTo)
     const LinkedRights& c = GetParam();
     const auto dir = folder.path();
     const auto fileDir = dir / "files";
-    const auto link = folder.file("pelbase.mdb");
-    const auto file = fileDir / "pelbase.mdb";
+    const auto link = folder.file(kDatabaseName);
+    const auto file = fileDir / kDatabaseName;
     std::filesystem::create_directory(fileDir);
     std::filesystem::rename(link, file);
-    std::filesystem::create_symlink("files/pelbase.mdb", link);
+    std::filesystem::create_symlink(std::filesystem::path("files") / kDatabaseName, link);
     if (geteuid() == 0 && (chown(dir.c_str(), kNobody, kNobody) != 0 || chown(fileDir.c_str(), kNobody, kNobody) != 0 ||
                            chown(file.c_str(), kNobody, kNobody) != 0))
         GTEST_SKIP() << "cannot give the folders to an ordinary user";

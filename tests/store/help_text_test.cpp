@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "game/game_files.h"
 #include "platform/store_error.h"
 #include "store/program_files.h"
 #include "tests/store/store_fixture.h"
@@ -18,13 +19,13 @@ using test::StoreTest;
 class HelpText : public StoreTest {
 protected:
     void writeHelp(const std::string& bytes) {
-        std::ofstream(folder.file("rushelp.txt"), std::ios::binary | std::ios::trunc) << bytes;
+        std::ofstream(folder.file(kHelpFileName), std::ios::binary | std::ios::trunc) << bytes;
     }
     RecordingGameView view;
 };
 
 TEST_F(HelpText, IsTheVersionLineACrLfAndTheFileUnchanged) {
-    const std::string file = GameFolder::bytesOf(folder.file("rushelp.txt"));
+    const std::string file = GameFolder::bytesOf(folder.file(kHelpFileName));
     ASSERT_FALSE(file.empty());
     LoadHelpText(g, view);
     EXPECT_EQ(view.helpText, "store_tests 2.0.78\r\n" + file);
@@ -57,7 +58,7 @@ TEST_F(HelpText, IsReadFromTheFolderCurrentAtTheCallAndClosedAfterwards) {
 
     const auto other = folder.file("other");
     std::filesystem::create_directory(other);
-    std::ofstream(other / "rushelp.txt", std::ios::binary) << "другой";
+    std::ofstream(other / kHelpFileName, std::ios::binary) << "другой";
     std::filesystem::current_path(other);
     RecordingGameView second;
     LoadHelpText(g, second);
@@ -66,7 +67,7 @@ TEST_F(HelpText, IsReadFromTheFolderCurrentAtTheCallAndClosedAfterwards) {
 }
 
 TEST_F(HelpText, AMissingFileIsNamedInTheFailure) {
-    std::filesystem::remove(folder.file("rushelp.txt"));
+    std::filesystem::remove(folder.file(kHelpFileName));
     try {
         LoadHelpText(g, view);
         FAIL() << "no failure";
@@ -76,7 +77,7 @@ TEST_F(HelpText, AMissingFileIsNamedInTheFailure) {
 }
 
 TEST(DeliveredHelp, IsWindows1251TextWithCrLfLineBreaks) {
-    const std::string bytes = GameFolder::bytesOf(GameFolder::gameDirectory() / "rushelp.txt");
+    const std::string bytes = GameFolder::bytesOf(GameFolder::gameDirectory() / kHelpFileName);
     ASSERT_GT(bytes.size(), 1000u);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\n') {

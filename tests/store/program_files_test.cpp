@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game_files.h"
 #include "tests/support/game_folder.h"
 
 namespace pelkora::test {
 namespace {
 
 TEST(PathInCurrentFolder, FollowsTheCurrentFolderAtEachCall) {
-    const auto before = PathInCurrentFolder("pelbase.mdb");
-    EXPECT_EQ(before, std::filesystem::current_path() / "pelbase.mdb");
+    const auto before = PathInCurrentFolder(kDatabaseName);
+    EXPECT_EQ(before, std::filesystem::current_path() / kDatabaseName);
     test::GameFolder folder;
-    EXPECT_EQ(PathInCurrentFolder("pelbase.mdb"), folder.file("pelbase.mdb"));
-    EXPECT_NE(PathInCurrentFolder("pelbase.mdb"), before);
+    EXPECT_EQ(PathInCurrentFolder(kDatabaseName), folder.file(kDatabaseName));
+    EXPECT_NE(PathInCurrentFolder(kDatabaseName), before);
 }
 
 TEST(VersionLine, IsTheRunningProgramsNameAndTheProjectVersion) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "expected_word_counts.h"
+#include "game/game_files.h"
 #include "platform/cp1251.h"
 #include "store/game_database.h"
 #include "store/players_check.h"
@@ -57,8 +58,8 @@ private:
 
 // Every required file present: tracks the build has not made yet stand in as empty files.
 void completeTracks(const test::GameFolder& folder) {
-    for (int track = 1; track <= 5; ++track) {
-        const auto file = folder.file("mus" + std::to_string(track) + ".mid");
+    for (const std::string_view track : kMusicFiles) {
+        const auto file = folder.file(track);
         if (!std::filesystem::exists(file)) std::ofstream(file, std::ios::binary);
     }
 }
@@ -82,8 +83,8 @@ TEST_F(StartupChecks, PassWithEveryFileAndEveryCountInPlace) {
 }
 
 TEST_F(StartupChecks, MissingFilesGiveOneMessageAndNoTableIsCounted) {
-    const std::vector<std::vector<std::string>> cases{
-        {"Pelkora"}, {"mus5.mid"}, {"rushelp.txt", "mus1.mid", "mus3.mid"}, {"pelbase.mdb"}};
+    const std::vector<std::vector<std::string_view>> cases{
+        {kProgramName}, {kMusicFiles[4]}, {kHelpFileName, kMusicFiles[0], kMusicFiles[2]}, {kDatabaseName}};
     for (const auto& missing : cases) {
         test::GameFolder folder;
         completeTracks(folder);
@@ -103,8 +104,8 @@ TEST_F(StartupChecks, MissingFilesGiveOneMessageAndNoTableIsCounted) {
 }
 
 TEST_F(StartupChecks, FilesOfZeroBytesCountAsPresent) {
-    for (const char* name : {"rushelp.txt", "mus1.mid", "mus2.mid", "mus3.mid", "mus4.mid", "mus5.mid"})
-        std::ofstream(folder.file(name), std::ios::trunc);
+    std::ofstream(folder.file(kHelpFileName), std::ios::trunc);
+    for (const std::string_view name : kMusicFiles) std::ofstream(folder.file(name), std::ios::trunc);
     CheckRequiredFiles(g, messages);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(g.startupFailed);
@@ -134,7 +135,7 @@ TEST_F(StartupChecks, ChangedWordTablesGiveOneMessageAfterAllThreeAreCounted) {
 
 TEST_F(StartupChecks, MissingFilesOutrankAChangedTable) {
     RunSqlUtf8(folder.database(), "DELETE FROM WordName;");
-    std::filesystem::remove(folder.file("mus2.mid"));
+    std::filesystem::remove(folder.file(kMusicFiles[1]));
     CheckRequiredFiles(g, messages);
     EXPECT_EQ(messages.shown, std::vector<std::string>{kMissingComponent});
 }
@@ -163,7 +164,7 @@ class DamagedPlayersAtStart : public StartupChecks, public ::testing::WithParamI
 TEST_P(DamagedPlayersAtStart, IsRefusedAsItsReadersRefuseItAndTheFileIsLeftAsItWas) {
     const PlayersDamage& damage = GetParam();
     RunSqlUtf8(folder.database(), damage.sql);
-    const auto file = folder.file("pelbase.mdb");
+    const auto file = folder.database();
     const std::string before = GameFolder::bytesOf(file);
     const auto names = folder.fileNames();
     GameState reader;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/game_files.h"
+
 namespace pelkora::test {
 
 namespace {
@@ -17,7 +19,9 @@ void copyInto(const std::filesystem::path& from, const std::filesystem::path& fo
 
 }  // namespace
 
-std::filesystem::path GameFolder::pristineDatabase() { return PELKORA_TESTDATA_DIR "/pelbase.mdb"; }
+std::filesystem::path GameFolder::pristineDatabase() {
+    return std::filesystem::path(PELKORA_TESTDATA_DIR) / kDatabaseName;
+}
 std::filesystem::path GameFolder::gameDirectory() { return PELKORA_GAME_DIR; }
 
 GameFolder::GameFolder() : previous_(std::filesystem::current_path()) {
@@ -26,11 +30,10 @@ GameFolder::GameFolder() : previous_(std::filesystem::current_path()) {
     path_ = pattern;
     try {
         copyInto(pristineDatabase(), path_);
-        copyInto(gameDirectory() / "rushelp.txt", path_);
-        for (int track = 1; track <= 5; ++track)
-            copyInto(gameDirectory() / ("mus" + std::to_string(track) + ".mid"), path_);
-        std::ofstream(path_ / "Pelkora", std::ios::binary);
-        if (!std::filesystem::exists(path_ / "Pelkora")) throw std::runtime_error("cannot make the file Pelkora");
+        copyInto(gameDirectory() / kHelpFileName, path_);
+        for (const std::string_view track : kMusicFiles) copyInto(gameDirectory() / track, path_);
+        std::ofstream(path_ / kProgramName, std::ios::binary);
+        if (!std::filesystem::exists(path_ / kProgramName)) throw std::runtime_error("cannot make the program's file");
     } catch (...) {
         std::filesystem::remove_all(path_);
         throw;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/letter_cells.h"
 #include "game/settings_tables.h"
 #include "platform/cp1251.h"
 
@@ -17,11 +18,12 @@ std::string text(std::string_view cp1251Text) { return cp1251::toUtf8(cp1251Text
 
 RecordingGameView::RecordingGameView() {
     // The main window as it stands when loaded.
-    for (int i = 0; i < kCellCount; ++i) cells[i] = RecordedCell{"", false, 240 + 480 * i, 1080, i == 0};
+    for (int i = 0; i < kCellCount; ++i)
+        cells[i] = RecordedCell{"", false, kFirstCellLeft + kCellStep * i, kCellTopAtLoad, i == 0};
     panelVisible[0] = true;
     portraitEnabled.fill(true);
-    for (int i = 0; i < 10; ++i) portraitVisible[i] = true;
-    message = "Выберете девушку"_cp;
+    for (int i = 0; i < kPortraitCount; ++i) portraitVisible[i] = visibleAtStart(i);
+    message = kStartMessage;
     settingsMenusEnabled.fill(true);
     for (std::size_t i = 0; i < kMenuItemCount; ++i) {
         menuEnabled[i] = enabledAtStart(MenuItem(i));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/game_view.h"
+#include "game/start_message.h"
 
 namespace pelkora::test {
 
@@ -68,7 +69,7 @@ public:
     std::array<bool, kPortraitCount> portraitVisible{};
     std::array<bool, kPortraitCount> portraitRaised{};
     std::string message;
-    int messageFontSize = 24;
+    int messageFontSize = kMessageFontLarge;
     std::string nameScore;                       // Label6
     std::array<bool, 3> settingsMenusEnabled{};  // skill, temas, rezim
     std::array<bool, kMenuItemCount> menuChecked{};

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game_files.h"
 #include "pelkora_version.h"
 #include "store/program_files.h"
 
@@ -64,7 +65,7 @@ TEST(OProg, LoadingFillsTheVersionAndCopyrightLinesAndStaysHidden) {
     EXPECT_FALSE(window.copyrightLine()->text().isEmpty());
     // Russian, as every text the player reads; only the product's name is Latin.
     QString copyright = window.copyrightLine()->text();
-    copyright.remove(QStringLiteral("Pelkora"));
+    copyright.remove(QString::fromUtf8(kProgramName.data(), qsizetype(kProgramName.size())));
     EXPECT_FALSE(copyright.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << copyright.toStdString();
     EXPECT_EQ(window.title()->text(), QStringLiteral("PELKORA"));
     EXPECT_FALSE(window.loadingNote()->isVisibleTo(&window));
