@@ -1,3 +1,3 @@
 #include "app/run.h"
 
-int main(int argc, char** argv) { return pelkora::RunPelkora(argc, argv); }
+int main(int argc, char** argv) { return pelkora::runPelkora(argc, argv); }

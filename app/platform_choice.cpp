@@ -9,14 +9,14 @@ bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 
 }  // namespace
 
-std::optional<std::string> PlatformToAskFor(const char* userChoice, const char* display) {
+std::optional<std::string> platformToAskFor(const char* userChoice, const char* display) {
     // Qt itself treats an empty QT_QPA_PLATFORM as unset.
     if (isSet(userChoice) || !isSet(display)) return std::nullopt;
     return "xcb";
 }
 
-void ChooseQtPlatform() {
-    const auto platform = PlatformToAskFor(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
+void chooseQtPlatform() {
+    const auto platform = platformToAskFor(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"));
     if (platform) setenv("QT_QPA_PLATFORM", platform->c_str(), 1);
 }
 

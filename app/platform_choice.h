@@ -12,9 +12,9 @@ namespace pelkora {
 // DISPLAY) it runs there, unless the user has chosen a platform. Takes the
 // values of QT_QPA_PLATFORM and DISPLAY (null when unset); gives the platform
 // to set, or nothing to leave Qt's own choice.
-std::optional<std::string> PlatformToAskFor(const char* userChoice, const char* display);
+std::optional<std::string> platformToAskFor(const char* userChoice, const char* display);
 
 // Sets QT_QPA_PLATFORM for the application object about to be made.
-void ChooseQtPlatform();
+void chooseQtPlatform();
 
 }  // namespace pelkora

@@ -47,7 +47,7 @@ bool Program::Start() {
     music_ = std::make_unique<MusicControl>(g_, *gmenu_, player_);
     controller_ = std::make_unique<GameController>(g_, *gmenu_, static_cast<GirlPictureView&>(*this), *question_,
                                                    static_cast<ProgramCommands&>(*this), failure_);
-    connect(gmenu_, &GMenu::closeRequested, this, Guarded(failure_, [this] { UnloadGMenu(); }));
+    connect(gmenu_, &GMenu::closeRequested, this, guarded(failure_, [this] { UnloadGMenu(); }));
     return GMenuLoad();
 }
 
@@ -127,7 +127,7 @@ void Program::ShowGMenu() {
     gmenu_->show();
 }
 
-void Program::ShowStartupFailure(std::string_view text) { message_.Show(WidgetText(text)); }
+void Program::ShowStartupFailure(std::string_view text) { message_.Show(widgetText(text)); }
 
 void Program::ShowGirlPicture(int level) {
     LoadGIrls();

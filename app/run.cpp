@@ -15,11 +15,11 @@
 
 namespace pelkora {
 
-int RunPelkora(int argc, char** argv, const RunParts& parts) {
+int runPelkora(int argc, char** argv, const RunParts& parts) {
     CriticalMessageBox messageBox;
     CriticalMessage& message = parts.message != nullptr ? *parts.message : messageBox;
     FailureHandler failure(message);
-    ChooseQtPlatform();
+    chooseQtPlatform();
     PelkoraApplication app(argc, argv, failure);
     QApplication::setWindowIcon(QIcon(design::programIcon()));
     // Qt's own texts (the buttons of the cancel question, the context menus of

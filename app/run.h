@@ -21,6 +21,6 @@ struct RunParts {
 
 // Exit status 0 after a normal end, 1 after a failure the top-level handler
 // reported, 2 after failed start-up checks.
-int RunPelkora(int argc, char** argv, const RunParts& parts = {});
+int runPelkora(int argc, char** argv, const RunParts& parts = {});
 
 }  // namespace pelkora

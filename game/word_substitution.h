@@ -19,21 +19,21 @@ inline constexpr std::pair<std::uint8_t, std::uint8_t> kWordSubstitution[] = {
     {0xFB, 0xC2}, {0xFC, 0xCB}, {0xFD, 0xDE}, {0xFE, 0xD5}, {0xFF, 0xCF},
 };
 
-constexpr bool IsShownWordCode(std::uint8_t code) { return (code >= 0xC0 && code <= 0xDF) || code == 0x2D; }
+constexpr bool isShownWordCode(std::uint8_t code) { return (code >= 0xC0 && code <= 0xDF) || code == 0x2D; }
 
 // Each shown code once, each from a stored code of its own that is not itself
 // a shown code and that Windows-1251 maps to a character surviving UTF-8.
-constexpr bool WordSubstitutionIsSound() {
+constexpr bool wordSubstitutionIsSound() {
     std::array<bool, 256> storedUsed{};
     std::array<bool, 256> shownUsed{};
     for (const auto& [stored, shown] : kWordSubstitution) {
-        if (!IsShownWordCode(shown) || IsShownWordCode(stored) || storedUsed[stored] || shownUsed[shown]) return false;
+        if (!isShownWordCode(shown) || isShownWordCode(stored) || storedUsed[stored] || shownUsed[shown]) return false;
         if (stored < 0x20 || stored == 0x7F || stored == 0x98) return false;
         storedUsed[stored] = shownUsed[shown] = true;
     }
     return true;
 }
-static_assert(std::size(kWordSubstitution) == 33 && WordSubstitutionIsSound(),
+static_assert(std::size(kWordSubstitution) == 33 && wordSubstitutionIsSound(),
               "every capital and the hyphen needs its own stored code, outside the shown ones");
 
 }  // namespace pelkora

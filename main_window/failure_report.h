@@ -16,7 +16,7 @@ public:
 // A slot that hands its failure to the report: an exception must not travel
 // up through Qt's signal and event code, which does not expect one.
 template <typename Slot>
-auto Guarded(FailureReport& failure, Slot slot) {
+auto guarded(FailureReport& failure, Slot slot) {
     return [&failure, slot = std::move(slot)](auto&&... args) {
         try {
             slot(std::forward<decltype(args)>(args)...);

@@ -66,14 +66,14 @@ GameController::GameController(GameState& g, GMenu& menu, GirlPictureView& pictu
       question_(question),
       program_(program),
       failure_(failure) {
-    connect(&menu, &GMenu::portraitClicked, this, Guarded(failure_, [this](int index) { PortraitClick(index); }));
-    connect(&menu, &GMenu::portraitDoubleClicked, this, Guarded(failure_, [this](int) { PortraitDoubleClick(); }));
-    connect(&menu, &GMenu::letterKeyClicked, this, Guarded(failure_, [this](int index) { LetterKeyClick(index); }));
+    connect(&menu, &GMenu::portraitClicked, this, guarded(failure_, [this](int index) { PortraitClick(index); }));
+    connect(&menu, &GMenu::portraitDoubleClicked, this, guarded(failure_, [this](int) { PortraitDoubleClick(); }));
+    connect(&menu, &GMenu::letterKeyClicked, this, guarded(failure_, [this](int index) { LetterKeyClick(index); }));
     connect(&menu, &GMenu::commandButtonClicked, this,
-            Guarded(failure_, [this](int index) { CommandButtonClick(index); }));
-    connect(&menu, &GMenu::closeButtonClicked, this, Guarded(failure_, [this](int) { ClosePanels(); }));
-    connect(&menu, &GMenu::menuCommand, this, Guarded(failure_, [this](MenuItem item) { MenuChoice(item); }));
-    connect(&menu, &GMenu::nameKeyPressed, this, Guarded(failure_, [this](int code) { NameKeyPress(code); }));
+            guarded(failure_, [this](int index) { CommandButtonClick(index); }));
+    connect(&menu, &GMenu::closeButtonClicked, this, guarded(failure_, [this](int) { ClosePanels(); }));
+    connect(&menu, &GMenu::menuCommand, this, guarded(failure_, [this](MenuItem item) { MenuChoice(item); }));
+    connect(&menu, &GMenu::nameKeyPressed, this, guarded(failure_, [this](int code) { NameKeyPress(code); }));
 }
 
 void GameController::PortraitClick(int index) { SelectLevel(g_, menu_, index); }

@@ -68,7 +68,7 @@ constexpr MenuRow kMenuTree[] = {
 QString captionOf(const MenuRow& row) {
     if (row.item) {
         const std::string_view setting = settingCaption(*row.item);
-        if (!setting.empty()) return WidgetText(setting);
+        if (!setting.empty()) return widgetText(setting);
     }
     return design::text(row.caption);
 }

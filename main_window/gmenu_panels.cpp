@@ -116,7 +116,7 @@ void GMenu::buildPanels(QWidget* client) {
 
 void GMenu::buildStartPanel(QFrame* panel) {
     message_ = makeLabel(design::kMessage, panel);
-    message_->setText(WidgetText(kStartMessage));
+    message_->setText(widgetText(kStartMessage));
     startPicture_ = new QLabel(panel);
     startPicture_->setObjectName(QStringLiteral("Picture1"));
     startPicture_->setTextFormat(Qt::PlainText);

@@ -36,9 +36,9 @@ void GMenu::ShowWordsLeft(int number) { counters_[1]->setText(QString::number(nu
 void GMenu::ShowScore(int number) { counters_[2]->setText(QString::number(number)); }
 
 void GMenu::ShowSettings(std::string_view mode, std::string_view difficulty, std::string_view theme) {
-    settingsCaptions_[0]->setText(WidgetText(mode));
-    settingsCaptions_[1]->setText(WidgetText(difficulty));
-    settingsCaptions_[2]->setText(WidgetText(theme));
+    settingsCaptions_[0]->setText(widgetText(mode));
+    settingsCaptions_[1]->setText(widgetText(difficulty));
+    settingsCaptions_[2]->setText(widgetText(theme));
 }
 
 void GMenu::SetPanelVisible(Panel panel, bool visible) { frame(panel)->setVisible(visible); }
@@ -64,7 +64,7 @@ void GMenu::SetMessage(std::string_view text, int fontSize) {
     QFont font = message_->font();
     font.setPixelSize(design::pointsToPixels(fontSize));
     message_->setFont(font);
-    message_->setText(WidgetText(text));
+    message_->setText(widgetText(text));
 }
 
 void GMenu::OpenNameEntry(int score) {
@@ -94,7 +94,7 @@ void GMenu::AppendHelpText(std::string_view text) { helpBox_->insertText(text); 
 void GMenu::DisableLetterKey(int key) { keys_.at(std::size_t(key))->setEnabled(false); }
 
 void GMenu::SetBestPlayersLine(int line, std::string_view text) {
-    bestPlayersLines_.at(std::size_t(line))->setText(WidgetText(text));
+    bestPlayersLines_.at(std::size_t(line))->setText(widgetText(text));
 }
 
 void GMenu::FocusCloseButton(int i) { closeButtons_.at(std::size_t(i))->setFocus(); }

@@ -16,7 +16,7 @@ namespace pelkora {
 namespace {
 
 QString plainText(std::string_view cp1251Text) {
-    QString text = WidgetText(cp1251Text);
+    QString text = widgetText(cp1251Text);
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));  // a lone CR breaks the line too
     return text;
 }

@@ -15,7 +15,7 @@ LetterCell::LetterCell(QWidget* parent) : QLabel(parent) {
 
 void LetterCell::setGameText(std::string_view text) {
     text_ = std::string(text);
-    setText(WidgetText(text));
+    setText(widgetText(text));
 }
 
 void LetterCell::paintEvent(QPaintEvent* event) {

@@ -10,7 +10,7 @@
 namespace pelkora {
 
 // The text for a label: CR LF line breaks become the widget's own.
-inline QString WidgetText(std::string_view cp1251Text) {
+inline QString widgetText(std::string_view cp1251Text) {
     QString text = QString::fromStdU16String(cp1251::toUtf16(cp1251Text));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;

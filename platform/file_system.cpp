@@ -7,13 +7,13 @@ namespace pelkora {
 TextStream::TextStream(const std::filesystem::path& file) : file_(file) {
     std::error_code error;
     if (std::filesystem::is_directory(file, error))
-        throw StoreError("Не удалось открыть файл " + QuotedPath(file) + " для чтения: это папка, а не файл.");
+        throw StoreError("Не удалось открыть файл " + quotedPath(file) + " для чтения: это папка, а не файл.");
     in_.open(file, std::ios::in | std::ios::binary);
-    if (!in_.is_open()) throw StoreError("Не удалось открыть файл " + QuotedPath(file) + " для чтения.");
+    if (!in_.is_open()) throw StoreError("Не удалось открыть файл " + quotedPath(file) + " для чтения.");
 }
 
 std::string TextStream::ReadAll() {
-    if (!in_.is_open()) throw StoreError("Файл " + QuotedPath(file_) + " уже закрыт.");
+    if (!in_.is_open()) throw StoreError("Файл " + quotedPath(file_) + " уже закрыт.");
     std::string bytes;
     // Read at once into a buffer of the file's size, so a long file is not
     // copied over and over while the buffer grows.
@@ -29,7 +29,7 @@ std::string TextStream::ReadAll() {
     char chunk[64 * 1024];
     while (in_.read(chunk, sizeof chunk) || in_.gcount() > 0)
         bytes.append(chunk, static_cast<std::size_t>(in_.gcount()));
-    if (in_.bad()) throw StoreError("Не удалось прочитать файл " + QuotedPath(file_) + ".");
+    if (in_.bad()) throw StoreError("Не удалось прочитать файл " + quotedPath(file_) + ".");
     return bytes;
 }
 

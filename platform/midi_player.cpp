@@ -107,7 +107,7 @@ std::int64_t ReadTrack(std::string_view chunk, std::vector<TempoMark>& tempos) {
 
 }  // namespace
 
-MidiTiming ReadMidiTiming(std::string_view bytes) {
+MidiTiming readMidiTiming(std::string_view bytes) {
     ByteReader reader(bytes);
     if (!reader.has(14) || reader.take(4) != "MThd") throw MidiFileError("это не стандартный MIDI-файл");
     const std::uint32_t headerLength = reader.bigEndian(4);
@@ -295,7 +295,7 @@ void MidiPlayer::play() {
     MidiTiming timing;
     try {
         bytes = TextStream(file_).ReadAll();
-        timing = ReadMidiTiming(bytes);
+        timing = readMidiTiming(bytes);
     } catch (const std::runtime_error& error) {  // the file unreadable, or not a MIDI file
         skipTrack(error.what());
         return;

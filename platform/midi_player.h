@@ -60,7 +60,7 @@ struct MidiTiming {
 
 // Reads the timing of a standard MIDI file (format 0 or 1, ticks per quarter
 // note); throws MidiFileError when the bytes are not such a file.
-MidiTiming ReadMidiTiming(std::string_view bytes);
+MidiTiming readMidiTiming(std::string_view bytes);
 
 // The player on FluidSynth. Its notices come on the thread it lives in (the
 // window thread, made there). Without the soundfont or a sound device it stays

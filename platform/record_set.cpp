@@ -55,7 +55,7 @@ struct Database::Connection {
     std::unordered_map<std::string, sqlite::StatementHandle> statements;
 
     [[noreturn]] void fail(int code, std::string_view doing) const {
-        throw StoreError(DescribeSqliteFailure(code, file, folder, doing));
+        throw StoreError(describeSqliteFailure(code, file, folder, doing));
     }
 
     // A prepared statement for a fixed text, made once per connection.
@@ -114,13 +114,13 @@ std::shared_ptr<Database> Database::open(const std::filesystem::path& file, std:
     // empty database and write into it; neither is ours to create or fill.
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
-    if (!std::filesystem::exists(status)) throw StoreError("Не найден файл базы данных " + QuotedPath(file) + ".");
+    if (!std::filesystem::exists(status)) throw StoreError("Не найден файл базы данных " + quotedPath(file) + ".");
     if (!std::filesystem::is_regular_file(status))
-        throw StoreError("База данных " + QuotedPath(file) + " не является файлом.");
+        throw StoreError("База данных " + quotedPath(file) + " не является файлом.");
     const auto size = std::filesystem::file_size(file, error);
-    if (error) throw StoreError("Не удалось узнать размер файла базы данных " + QuotedPath(file) + ".");
+    if (error) throw StoreError("Не удалось узнать размер файла базы данных " + quotedPath(file) + ".");
     if (size == 0)
-        throw StoreError("Файл базы данных " + QuotedPath(file) + " пуст (0 байт) и не является базой данных игры.");
+        throw StoreError("Файл базы данных " + quotedPath(file) + " пуст (0 байт) и не является базой данных игры.");
 
     auto connection = std::make_unique<Connection>();
     connection->file = file;
@@ -184,7 +184,7 @@ struct Recordset::State {
     bool hasCurrent() const { return !onDeleted && position >= 0 && position < size(); }
 
     [[noreturn]] void fail(const std::string& what) const {
-        throw StoreError(DescribeTableFault(database->file(), table, what));
+        throw StoreError(describeTableFault(database->file(), table, what));
     }
 
     void requireCurrent(std::string_view doing) const {

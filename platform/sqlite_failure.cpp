@@ -50,19 +50,19 @@ const ResultText* find(const std::array<ResultText, N>& texts, int code) {
 
 }  // namespace
 
-std::string DescribeTableFault(const std::filesystem::path& file, std::string_view table, std::string_view what) {
-    return "База данных " + QuotedPath(file) + ", таблица " + std::string(table) + ": " + std::string(what) + ".";
+std::string describeTableFault(const std::filesystem::path& file, std::string_view table, std::string_view what) {
+    return "База данных " + quotedPath(file) + ", таблица " + std::string(table) + ": " + std::string(what) + ".";
 }
 
-std::string DescribeSqliteFailure(int code, const std::filesystem::path& file, const std::filesystem::path& folder,
+std::string describeSqliteFailure(int code, const std::filesystem::path& file, const std::filesystem::path& folder,
                                   std::string_view doing) {
     const std::string what = std::string(doing) + ": ";
     if (const ResultText* folderText = find(kFolderTexts, code))
-        return "Папка " + QuotedPath(folder) + " базы данных " + QuotedPath(file) + ": " + what +
+        return "Папка " + quotedPath(folder) + " базы данных " + quotedPath(file) + ": " + what +
                std::string(folderText->text) + ".";
     const ResultText* known = find(kFileTexts, code & 0xFF);
     const std::string text = known ? std::string(known->text) : "ошибка базы данных, код " + std::to_string(code);
-    return "База данных " + QuotedPath(file) + ": " + what + text + ".";
+    return "База данных " + quotedPath(file) + ": " + what + text + ".";
 }
 
 }  // namespace pelkora

@@ -14,10 +14,10 @@ namespace pelkora {
 // folder SQLite keeps the file's journal in, which for a symbolic link is the
 // folder of the file it leads to. code may be a primary or an extended result
 // code.
-std::string DescribeSqliteFailure(int code, const std::filesystem::path& file, const std::filesystem::path& folder,
+std::string describeSqliteFailure(int code, const std::filesystem::path& file, const std::filesystem::path& folder,
                                   std::string_view doing);
 
 // "База данных «file», таблица table: what is wrong." for a fault of one table.
-std::string DescribeTableFault(const std::filesystem::path& file, std::string_view table, std::string_view what);
+std::string describeTableFault(const std::filesystem::path& file, std::string_view table, std::string_view what);
 
 }  // namespace pelkora

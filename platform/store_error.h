@@ -14,6 +14,6 @@ public:
 };
 
 // A file or folder as every message names it: «path».
-inline std::string QuotedPath(const std::filesystem::path& path) { return "«" + path.string() + "»"; }
+inline std::string quotedPath(const std::filesystem::path& path) { return "«" + path.string() + "»"; }
 
 }  // namespace pelkora

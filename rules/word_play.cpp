@@ -26,7 +26,7 @@ std::string Letter(std::uint8_t code) { return std::string(1, static_cast<char>(
 
 [[noreturn]] void ThrowNoWords(const GameState& g) {
     throw StoreError("Для темы «" + cp1251::toUtf8(g.themeName) + "» нет ни одного слова: таблица " + g.wordTable +
-                     " файла " + QuotedPath(PathInCurrentFolder(kDatabaseName)) + " не содержит слов.");
+                     " файла " + quotedPath(PathInCurrentFolder(kDatabaseName)) + " не содержит слов.");
 }
 
 // floor(u × count) for u = next / 2^32, computed exactly in integers.

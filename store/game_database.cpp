@@ -24,7 +24,7 @@ void requireThemeTable(const std::string& table, std::string_view what) {
 // wherever it stands; other fields may be anything.
 void requireWordField(const Recordset& recordset, std::string_view table, const std::filesystem::path& file) {
     if (!recordset.fieldPosition(kWordField))
-        throw StoreError(DescribeTableFault(file, table, "нет поля " + std::string(kWordField)));
+        throw StoreError(describeTableFault(file, table, "нет поля " + std::string(kWordField)));
 }
 
 // Players: a row is read and written by position as well as by name, so the
@@ -35,7 +35,7 @@ void requirePlayersFields(const Recordset& recordset, const std::filesystem::pat
         const auto position = recordset.fieldPosition(field);
         if (position == static_cast<int>(i)) continue;
         throw StoreError(
-            DescribeTableFault(file, kPlayersTable,
+            describeTableFault(file, kPlayersTable,
                                position ? "поле " + field + " стоит не на своём месте (" + std::to_string(i + 1) + "-м)"
                                         : "нет поля " + field));
     }

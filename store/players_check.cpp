@@ -36,7 +36,7 @@ std::string fieldFault(const Recordset& players, int position) {
 void checkPlayersTable(GameState& g) {
     Recordset& players = *g.playersRecordset;
     const auto refuse = [&](const std::string& what) {
-        throw StoreError(DescribeTableFault(g.database->file(), kPlayersTable, what));
+        throw StoreError(describeTableFault(g.database->file(), kPlayersTable, what));
     };
     const int rows = players.recordCount();
     if (rows != kPlayersRows) refuse("в ней должно быть три строки, а их " + std::to_string(rows));

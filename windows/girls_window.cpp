@@ -62,7 +62,7 @@ void keepOffTaskBar(QWidget& window) {
 
 }  // namespace
 
-QString GirlPictureFile(int level) {
+QString girlPictureFile(int level) {
     return QStringLiteral(":/pelkora/pictures/%1.jpg").arg(level, 2, 10, QLatin1Char('0'));
 }
 
@@ -72,7 +72,7 @@ GIrls::GIrls(GameView& mainWindow) : mainWindow_(mainWindow) {
     // The hot spot is the fingertip of the pointing hand.
     setCursor(QCursor(QIcon(QStringLiteral(":/pelkora/pointer.ico")).pixmap(32, 32), 10, 1));
     for (int i = 0; i < kPortraitCount; ++i) {
-        auto* box = new PictureBox(this, GirlPictureFile(i), [this] { PictureClick(); });
+        auto* box = new PictureBox(this, girlPictureFile(i), [this] { PictureClick(); });
         box->setGeometry(design::toPixels(design::TwipRect{0, 0, 15, 15}));
         boxes_[i] = box;
     }

@@ -13,7 +13,7 @@ namespace pelkora {
 class PictureBox;
 
 // The resource holding the full-size picture of a level.
-QString GirlPictureFile(int level);
+QString girlPictureFile(int level);
 
 class GIrls : public QWidget, public GirlPictureView {
 public:

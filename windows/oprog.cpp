@@ -93,14 +93,14 @@ OProg::OProg(OProgOwner& owner) : owner_(owner) {
 }
 
 void OProg::LoadHandler() {
-    versionLine_->setText(WidgetText(VersionLine()));
+    versionLine_->setText(widgetText(VersionLine()));
     copyright_->setText(QString::fromUtf8(PELKORA_COPYRIGHT));
 }
 
 void OProg::OkClick() {
     command1_->hide();
     note_->show();
-    note_->setText(WidgetText("Пожалуйста, подождите...\r\nИдёт загрузка основных компонентов"_cp));
+    note_->setText(widgetText("Пожалуйста, подождите...\r\nИдёт загрузка основных компонентов"_cp));
     // The note must be on the screen before the hand-over, which can take a while.
     repaint();
     owner_.UnloadOProg();

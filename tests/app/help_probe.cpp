@@ -97,5 +97,5 @@ private:
 int main(int argc, char** argv) {
     pelkora::RunParts parts;
     parts.beforeStart = [](QApplication&) { new Heartbeat(); };
-    return pelkora::RunPelkora(argc, argv, parts);
+    return pelkora::runPelkora(argc, argv, parts);
 }

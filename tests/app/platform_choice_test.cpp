@@ -19,7 +19,7 @@ class PlatformToAskForTest : public ::testing::TestWithParam<PlatformCase> {};
 
 TEST_P(PlatformToAskForTest, RunsOnXWhereThereIsOneAndTheUserChoseNothing) {
     const PlatformCase& c = GetParam();
-    EXPECT_EQ(PlatformToAskFor(c.userChoice, c.display), c.asked);
+    EXPECT_EQ(platformToAskFor(c.userChoice, c.display), c.asked);
 }
 
 INSTANTIATE_TEST_SUITE_P(

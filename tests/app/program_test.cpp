@@ -119,7 +119,7 @@ TEST_F(ProgramTest, ANormalStartShowsTheSplashAloneAfterTheFirstTrackHasStarted)
     ASSERT_EQ(player.files.size(), 1u);
     EXPECT_EQ(player.files[0], folder.path() / "mus1.mid");
     EXPECT_FALSE(program->oprog()->isModal());
-    EXPECT_EQ(program->oprog()->versionLine()->text(), WidgetText(VersionLine()));
+    EXPECT_EQ(program->oprog()->versionLine()->text(), widgetText(VersionLine()));
 }
 
 TEST_F(ProgramTest, ANormalStartLeavesTheFirstThemesTablesAndTheHelpText) {
@@ -128,8 +128,8 @@ TEST_F(ProgramTest, ANormalStartLeavesTheFirstThemesTablesAndTheHelpText) {
     EXPECT_EQ(program->state().wordTable, "WordCity");
     EXPECT_FALSE(program->state().startupFailed);
     const QString help = program->gmenu()->helpBox()->toPlainText();
-    EXPECT_TRUE(help.startsWith(WidgetText(VersionLine()) + "\n")) << help.left(80).toStdString();
-    EXPECT_GT(help.size(), WidgetText(VersionLine()).size() + 1);
+    EXPECT_TRUE(help.startsWith(widgetText(VersionLine()) + "\n")) << help.left(80).toStdString();
+    EXPECT_GT(help.size(), widgetText(VersionLine()).size() + 1);
 }
 
 TEST_F(ProgramTest, TheSplashsOkHandsOverToTheMainWindowAndLoadsThePictureWindowHidden) {
@@ -235,7 +235,7 @@ TEST_F(ProgramTest, TheAboutBoxIsLoadedAnewWithFreshLinesEachTimeItIsOpened) {
     Choose(MenuItem::infprog);
 
     ASSERT_NE(program->oprog(), nullptr);
-    EXPECT_EQ(program->oprog()->versionLine()->text(), WidgetText(VersionLine()));
+    EXPECT_EQ(program->oprog()->versionLine()->text(), widgetText(VersionLine()));
     EXPECT_EQ(program->oprog()->copyrightLine()->text(), QString::fromUtf8(PELKORA_COPYRIGHT));
     EXPECT_TRUE(program->oprog()->okButton()->isVisibleTo(program->oprog()));
     EXPECT_TRUE(program->gmenu()->isVisible());
@@ -316,7 +316,7 @@ protected:
         QTest::mouseClick(program->gmenu()->commandButton(1), Qt::LeftButton);
     }
 
-    static QSize PictureSize(int level) { return QImageReader(GirlPictureFile(level)).size(); }
+    static QSize PictureSize(int level) { return QImageReader(girlPictureFile(level)).size(); }
 };
 
 TEST_F(LevelPictureTest, TheLevelsPictureIsShownAtTheCornerWithTheMainWindowMinimisedAndDisabled) {

@@ -52,7 +52,7 @@ protected:
         };
         std::string name(kProgramName);
         char* argv[] = {name.data(), nullptr};
-        return RunPelkora(1, argv, parts);
+        return runPelkora(1, argv, parts);
     }
 
     // The splash's OK: the main window comes up.
@@ -155,7 +155,7 @@ TEST_F(RunTest, ADamagedBestPlayersTableIsRefusedBeforeTheSplashAndLeftAsItWas) 
     std::string name(kProgramName);
     char* argv[] = {name.data(), nullptr};
 
-    EXPECT_NE(RunPelkora(1, argv, parts), 0);
+    EXPECT_NE(runPelkora(1, argv, parts), 0);
 
     ASSERT_EQ(message.texts.size(), 1u);
     EXPECT_EQ(message.texts[0],
@@ -238,7 +238,7 @@ TEST_F(RunTest, AFailureWhileTheProgramStartsIsReportedAndEndsTheRunWithStatusOn
     parts.beforeStart = [&thrower](QApplication& app) { app.installEventFilter(&thrower); };
     std::string name(kProgramName);
     char* argv[] = {name.data(), nullptr};
-    EXPECT_EQ(RunPelkora(1, argv, parts), kExitFailure);
+    EXPECT_EQ(runPelkora(1, argv, parts), kExitFailure);
     ASSERT_EQ(message.texts.size(), 1u);
     EXPECT_EQ(message.texts[0], QString::fromUtf8("сбой при показе окна"));
 }

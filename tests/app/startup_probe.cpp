@@ -10,5 +10,5 @@ int main(int argc, char** argv) {
     parts.beforeStart = [](QApplication& app) {
         app.installEventFilter(new pelkora::test::ExitWhenShown(QString::fromUtf8("О программе")));
     };
-    return pelkora::RunPelkora(argc, argv, parts);
+    return pelkora::runPelkora(argc, argv, parts);
 }

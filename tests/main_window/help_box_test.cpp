@@ -35,7 +35,7 @@ TEST_F(GMenuTest, EveryDeliveredHelpLineFitsTheHelpBoxInItsOwnFont) {
     ASSERT_LE(box->viewport()->width(), box->width() - box->verticalScrollBar()->width());
     EXPECT_EQ(box->textWidth(), usable);
     const QFontMetrics metrics(box->font());
-    const QStringList lines = WidgetText(bytes).split(QLatin1Char('\n'));
+    const QStringList lines = widgetText(bytes).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i)
         EXPECT_LE(metrics.horizontalAdvance(lines[i]), usable) << "line " << i + 1 << ": " << lines[i].toStdString();
     // So the box wraps none of them.

@@ -43,7 +43,7 @@ TEST_F(MidiGeneratorTest, WritesTheFile) {
     const fs::path output = folder_.file("out.mid");
     ASSERT_EQ(run(write("good.txt", kGood), output), 0) << stderrText;
     EXPECT_EQ(stderrText, "");
-    EXPECT_EQ(ReadMidiTiming(GameFolder::bytesOf(output)).ticks, 1920);
+    EXPECT_EQ(readMidiTiming(GameFolder::bytesOf(output)).ticks, 1920);
     EXPECT_FALSE(fs::exists(folder_.file("out.mid.part")));
 }
 

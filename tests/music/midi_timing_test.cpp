@@ -36,7 +36,7 @@ TEST(MidiTiming, WithoutATempoAQuarterLastsHalfASecond) {
     // 96 ticks to a quarter; a note of 192 ticks, delta written in two bytes (0x81 0x40).
     const std::string file =
         Header(0, 1, 96) + Track(Bytes({0x00, 0x90, 60, 80, 0x81, 0x40, 0x80, 60, 0}) + Bytes({0x00}) + kEndOfTrack);
-    const MidiTiming timing = ReadMidiTiming(file);
+    const MidiTiming timing = readMidiTiming(file);
     EXPECT_EQ(timing.ticks, 192);
     EXPECT_EQ(timing.length, 1000ms);
 }
@@ -49,7 +49,7 @@ TEST(MidiTiming, FollowsTheTempoMapOfTheFirstTrackAndEndsWithTheLongestTrack) {
     // Running status: the second and third note messages carry no status byte.
     const std::string notes =
         Bytes({0x00, 0x91, 64, 70, 0x83, 0x60, 64, 0, 0x00, 67, 70, 0x87, 0x40, 67, 0}) + Bytes({0x00}) + kEndOfTrack;
-    const MidiTiming timing = ReadMidiTiming(Header(1, 2, 480) + Track(tempoTrack) + Track(notes));
+    const MidiTiming timing = readMidiTiming(Header(1, 2, 480) + Track(tempoTrack) + Track(notes));
     EXPECT_EQ(timing.ticks, 480 + 960);
     EXPECT_EQ(timing.length, 250ms + 1000ms);
 }
@@ -58,7 +58,7 @@ TEST(MidiTiming, SkipsSystemExclusiveEventsAndUnknownChunks) {
     const std::string events = Bytes({0x00, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7}) +
                                Bytes({0x00, 0xC0, 24, 0x83, 0x60, 0xB0, 7, 100}) + Bytes({0x00}) + kEndOfTrack;
     const std::string file = Header(1, 1, 480) + Chunk("XTRA", "anything") + Track(events);
-    const MidiTiming timing = ReadMidiTiming(file);
+    const MidiTiming timing = readMidiTiming(file);
     EXPECT_EQ(timing.ticks, 480);
     EXPECT_EQ(timing.length, 500ms);
 }
@@ -70,7 +70,7 @@ struct Broken {
 
 class BrokenMidi : public ::testing::TestWithParam<Broken> {};
 
-TEST_P(BrokenMidi, IsRefused) { EXPECT_THROW(ReadMidiTiming(GetParam().bytes), MidiFileError); }
+TEST_P(BrokenMidi, IsRefused) { EXPECT_THROW(readMidiTiming(GetParam().bytes), MidiFileError); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenMidi,

@@ -35,7 +35,7 @@ TEST_P(GeneratedTrack, SoundsFromStartToEndForItsOwnLengthAndThenStops) {
     const auto path = GameFolder::gameDirectory() / kMusicFiles[std::size_t(GetParam() - 1)];
     ASSERT_TRUE(std::filesystem::exists(path)) << path;
     const std::string bytes = GameFolder::bytesOf(path);
-    const MidiTiming timing = ReadMidiTiming(bytes);
+    const MidiTiming timing = readMidiTiming(bytes);
     const double length = std::chrono::duration<double>(timing.length).count();
     EXPECT_GE(length, 60.0);
     EXPECT_LE(length, 180.0);
@@ -91,8 +91,8 @@ TEST(GeneratedMidi, FluidSynthPlaysEachEventAtItsTick) {
         "part a\ntune: c5/8 r/8 e5+g5/4~ | e5+g5/8 v50 d5/8 d5/4\nend\n"
         "play a\n");
     const std::string bytes = music::WriteStandardMidi(score);
-    EXPECT_EQ(ReadMidiTiming(bytes).ticks, 1920);
-    EXPECT_EQ(ReadMidiTiming(bytes).length, 12s);
+    EXPECT_EQ(readMidiTiming(bytes).ticks, 1920);
+    EXPECT_EQ(readMidiTiming(bytes).length, 12s);
 
     OfflineSynth synth(kSampleRate);
     ASSERT_TRUE(synth.start(bytes));

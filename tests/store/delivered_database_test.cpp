@@ -49,7 +49,7 @@ TEST_F(DeliveredDatabase, HoldsEveryListWordStoredSoThatItDecodesToItself) {
         for (std::size_t i = 0; i < stored.size(); ++i) {
             EXPECT_NE(stored[i], expected[i]);
             for (char c : stored[i])
-                EXPECT_FALSE(IsShownWordCode(static_cast<std::uint8_t>(c))) << theme.wordTable << " " << i;
+                EXPECT_FALSE(isShownWordCode(static_cast<std::uint8_t>(c))) << theme.wordTable << " " << i;
             GameState g;
             g.currentWord = stored[i];
             DecodeWord(g);

@@ -32,7 +32,7 @@ TEST(DecodeWord, EveryCodeGivesOneCharacterAndLeavesCodesOutsideTheTableAlone) {
         const auto shown = static_cast<unsigned char>(out[code]);
         // Whatever the table turns a code into is a capital or the hyphen.
         if (shown != code) {
-            EXPECT_TRUE(IsShownWordCode(shown)) << code;
+            EXPECT_TRUE(isShownWordCode(shown)) << code;
         }
     }
     EXPECT_EQ(out.substr('0', 10), "0123456789");

@@ -15,7 +15,7 @@
 namespace pelkora::test {
 namespace {
 
-QSize PictureSize(int level) { return QImageReader(GirlPictureFile(level)).size(); }
+QSize PictureSize(int level) { return QImageReader(girlPictureFile(level)).size(); }
 
 QPoint ScreenCorner() { return QGuiApplication::primaryScreen()->geometry().topLeft(); }
 

@@ -16,7 +16,7 @@ std::string problemWith(std::string_view word) {
     if (word.empty()) return "empty line";
     for (char c : word) {
         const auto code = static_cast<unsigned char>(c);
-        if (IsShownWordCode(code)) continue;
+        if (isShownWordCode(code)) continue;
         if (code == 0xA8 || code == 0xB8) return "the letter Ё: write Е instead";
         if (code >= 0xE0) return "a lower-case letter";
         if (c == ' ' || c == '\t') return "a blank";
