@@ -52,11 +52,11 @@ public:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             auto* widget = qobject_cast<QWidget*>(object);
-            if (widget != nullptr && widget->isWindow()) entries.push_back("show " + NameOf(widget));
+            if (widget != nullptr && widget->isWindow()) entries.push_back("show " + windowName(widget));
         }
         return false;
     }
-    static std::string NameOf(QWidget* window) {
+    static std::string windowName(QWidget* window) {
         if (dynamic_cast<OProg*>(window)) return "OProg";
         if (dynamic_cast<GMenu*>(window)) return "GMenu";
         if (dynamic_cast<GIrls*>(window)) return "GIrls";
@@ -65,14 +65,14 @@ public:
     std::vector<std::string> entries;
 };
 
-std::vector<QWidget*> VisibleWindows() {
+std::vector<QWidget*> visibleWindows() {
     std::vector<QWidget*> shown;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) shown.push_back(w);
     return shown;
 }
 
-void DestroyUnloadedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void destroyUnloadedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -83,17 +83,17 @@ protected:
     ~ProgramTest() override {
         qApp->removeEventFilter(&screen);
         program.reset();
-        DestroyUnloadedWindows();
+        destroyUnloadedWindows();
     }
 
-    void StartAndHandOver() {
+    void startAndHandOver() {
         ASSERT_TRUE(program->Start());
         ASSERT_NE(program->oprog(), nullptr);
         QTest::mouseClick(program->oprog()->okButton(), Qt::LeftButton);
         ASSERT_TRUE(program->gmenu()->isVisible());
     }
 
-    void Choose(MenuItem command) { program->gmenu()->menuAction(command)->trigger(); }
+    void choose(MenuItem command) { program->gmenu()->menuAction(command)->trigger(); }
     // The player's record of the track of that number in the game folder.
     std::string setFile(int track) const {
         return "setFile(" + folder.file("mus" + std::to_string(track) + ".mid").string() + ")";
@@ -112,7 +112,7 @@ TEST_F(ProgramTest, ANormalStartShowsTheSplashAloneAfterTheFirstTrackHasStarted)
     ASSERT_TRUE(program->Start());
 
     EXPECT_EQ(screen.entries, (std::vector<std::string>{"music " + setFile(1), "music play", "show OProg"}));
-    EXPECT_EQ(VisibleWindows(), (std::vector<QWidget*>{program->oprog()}));
+    EXPECT_EQ(visibleWindows(), (std::vector<QWidget*>{program->oprog()}));
     EXPECT_FALSE(program->gmenu()->isVisible());
     EXPECT_EQ(program->girls(), nullptr);
     EXPECT_TRUE(message.texts.empty());
@@ -144,21 +144,21 @@ TEST_F(ProgramTest, TheSplashsOkHandsOverToTheMainWindowAndLoadsThePictureWindow
     EXPECT_TRUE(program->gmenu()->isVisible());
     EXPECT_EQ(screen.entries.back(), "show GMenu");
     EXPECT_EQ(player.calls, (std::vector<std::string>{setFile(1), "play"}));
-    DestroyUnloadedWindows();
+    destroyUnloadedWindows();
     EXPECT_TRUE(splash.isNull());
-    EXPECT_EQ(VisibleWindows(), (std::vector<QWidget*>{program->gmenu()}));
+    EXPECT_EQ(visibleWindows(), (std::vector<QWidget*>{program->gmenu()}));
     EXPECT_FALSE(program->hasEnded());
 }
 
 TEST_F(ProgramTest, TheSoundMenuAndTheEndOfATrackReachTheMusic) {
-    StartAndHandOver();
+    startAndHandOver();
     player.calls.clear();
 
     player.finish();
-    Choose(MenuItem::rndpl);
+    choose(MenuItem::rndpl);
     EXPECT_TRUE(program->gmenu()->menuAction(MenuItem::finpl)->isEnabled());
     EXPECT_FALSE(program->gmenu()->menuAction(MenuItem::rndpl)->isEnabled());
-    Choose(MenuItem::finpl);
+    choose(MenuItem::finpl);
 
     EXPECT_EQ(player.calls, (std::vector<std::string>{setFile(2), "play", "stop", "play"}));
     EXPECT_TRUE(program->state().musicOn);
@@ -182,7 +182,7 @@ TEST_P(MissingFilesTest, OneMessageThenTheProgramEndsWithoutSplashOrMusic) {
     EXPECT_EQ(program->gmenu(), nullptr);
     EXPECT_EQ(program->oprog(), nullptr);
     EXPECT_EQ(program->girls(), nullptr);
-    DestroyUnloadedWindows();
+    destroyUnloadedWindows();
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MissingFilesTest,
 class ChangedTablesTest : public ProgramTest, public ::testing::WithParamInterface<std::vector<std::string>> {};
 
 TEST_P(ChangedTablesTest, TheChangedDatabaseMessageAloneThenTheProgramEnds) {
-    for (const std::string& sql : GetParam()) RunSqlUtf8(folder.database(), sql);
+    for (const std::string& sql : GetParam()) runSqlUtf8(folder.database(), sql);
 
     EXPECT_FALSE(program->Start());
 
@@ -217,10 +217,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "DELETE FROM WordStran WHERE rowid = (SELECT MAX(rowid) FROM WordStran)"}));
 
 TEST_F(ProgramTest, TheAboutBoxIsLoadedAnewWithFreshLinesEachTimeItIsOpened) {
-    StartAndHandOver();
+    startAndHandOver();
     GIrls* pictures = program->girls();
 
-    Choose(MenuItem::infprog);
+    choose(MenuItem::infprog);
     OProg* first = program->oprog();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
@@ -232,7 +232,7 @@ TEST_F(ProgramTest, TheAboutBoxIsLoadedAnewWithFreshLinesEachTimeItIsOpened) {
     EXPECT_EQ(program->oprog(), nullptr);
     EXPECT_EQ(program->girls(), pictures);  // no second picture window
 
-    Choose(MenuItem::infprog);
+    choose(MenuItem::infprog);
 
     ASSERT_NE(program->oprog(), nullptr);
     EXPECT_EQ(program->oprog()->versionLine()->text(), widgetText(VersionLine()));
@@ -242,48 +242,48 @@ TEST_F(ProgramTest, TheAboutBoxIsLoadedAnewWithFreshLinesEachTimeItIsOpened) {
 }
 
 TEST_F(ProgramTest, TheAboutBoxOpenAlreadyIsOnlyRaisedAndTheMainWindowStaysUsable) {
-    StartAndHandOver();
-    Choose(MenuItem::infprog);
+    startAndHandOver();
+    choose(MenuItem::infprog);
     OProg* box = program->oprog();
     box->versionLine()->setText(QStringLiteral("kept"));
 
-    Choose(MenuItem::infprog);
+    choose(MenuItem::infprog);
 
     EXPECT_EQ(program->oprog(), box);
     EXPECT_EQ(box->versionLine()->text(), QStringLiteral("kept"));  // its load did not run again
     EXPECT_TRUE(program->gmenu()->takesInput());
-    Choose(MenuItem::vyzspr);  // the help panel opens meanwhile
+    choose(MenuItem::vyzspr);  // the help panel opens meanwhile
     EXPECT_TRUE(program->gmenu()->isPanelVisible(Panel::Frame5));
 }
 
 // Each case: a way of asking the main window to go.
 class ShutdownTest : public ProgramTest, public ::testing::WithParamInterface<bool> {
 protected:
-    void Shutdown() {
+    void requestShutdown() {
         if (GetParam())
-            Choose(MenuItem::exit);
+            choose(MenuItem::exit);
         else
             program->gmenu()->close();  // the title bar's close button
     }
 };
 
 TEST_P(ShutdownTest, WithTheAboutBoxOpenEveryWindowIsUnloadedAndTheProgramEnds) {
-    StartAndHandOver();
-    Choose(MenuItem::infprog);
+    startAndHandOver();
+    choose(MenuItem::infprog);
     QPointer<QWidget> box = program->oprog();
     QPointer<QWidget> pictures = program->girls();
     QPointer<QWidget> main = program->gmenu();
     QSignalSpy ended(program.get(), &Program::ended);
 
-    Shutdown();
+    requestShutdown();
 
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(program->hasEnded());
     EXPECT_EQ(program->oprog(), nullptr);
     EXPECT_EQ(program->girls(), nullptr);
     EXPECT_EQ(program->gmenu(), nullptr);
-    EXPECT_TRUE(VisibleWindows().empty());
-    DestroyUnloadedWindows();
+    EXPECT_TRUE(visibleWindows().empty());
+    destroyUnloadedWindows();
     EXPECT_TRUE(box.isNull());
     EXPECT_TRUE(pictures.isNull());
     EXPECT_TRUE(main.isNull());
@@ -292,12 +292,12 @@ TEST_P(ShutdownTest, WithTheAboutBoxOpenEveryWindowIsUnloadedAndTheProgramEnds) 
 }
 
 TEST_P(ShutdownTest, InTheMiddleOfALevelTheProgramEndsAtOnceWithNoQuestion) {
-    StartAndHandOver();
+    startAndHandOver();
     QTest::mouseClick(program->gmenu()->portrait(0), Qt::LeftButton);
     QTest::mouseClick(program->gmenu()->commandButton(1), Qt::LeftButton);
     ASSERT_EQ(program->state().stage, Playing);
 
-    Shutdown();
+    requestShutdown();
 
     EXPECT_TRUE(program->hasEnded());
     EXPECT_TRUE(message.texts.empty());
@@ -308,35 +308,35 @@ INSTANTIATE_TEST_SUITE_P(ExitOrTitleBar, ShutdownTest, ::testing::Bool());
 class LevelPictureTest : public ProgramTest {
 protected:
     // The level's last word solved: the next continue shows its picture.
-    void CompleteLevel(int level) {
-        StartAndHandOver();
+    void completeLevel(int level) {
+        startAndHandOver();
         program->state().level = level;
         program->state().stage = WordSolved;
         program->gmenu()->SetContinueEnabled(true);
         QTest::mouseClick(program->gmenu()->commandButton(1), Qt::LeftButton);
     }
 
-    static QSize PictureSize(int level) { return QImageReader(girlPictureFile(level)).size(); }
+    static QSize pictureSize(int level) { return QImageReader(girlPictureFile(level)).size(); }
 };
 
 TEST_F(LevelPictureTest, TheLevelsPictureIsShownAtTheCornerWithTheMainWindowMinimisedAndDisabled) {
     int narrow = 0;
     for (int level = 0; level < kPortraitCount; ++level)
-        if (PictureSize(level).width() == 357) narrow = level;
-    CompleteLevel(narrow);
+        if (pictureSize(level).width() == 357) narrow = level;
+    completeLevel(narrow);
 
     GIrls* pictures = program->girls();
     ASSERT_NE(pictures, nullptr);
     EXPECT_TRUE(pictures->isVisible());
     EXPECT_EQ(pictures->frameGeometry(),
-              QRect(QGuiApplication::primaryScreen()->geometry().topLeft(), PictureSize(narrow)));
+              QRect(QGuiApplication::primaryScreen()->geometry().topLeft(), pictureSize(narrow)));
     EXPECT_EQ(program->state().stage, LevelDone);
     EXPECT_TRUE(program->gmenu()->isMinimized());
     EXPECT_FALSE(program->gmenu()->takesInput());
 }
 
 TEST_F(LevelPictureTest, AClickOnThePictureGivesTheMainWindowBackAndKeepsThePictureWindowLoaded) {
-    CompleteLevel(9);
+    completeLevel(9);
     GIrls* pictures = program->girls();
 
     QTest::mouseClick(pictures->picture(9), Qt::LeftButton, {}, QPoint(50, 50));
@@ -350,7 +350,7 @@ TEST_F(LevelPictureTest, AClickOnThePictureGivesTheMainWindowBackAndKeepsThePict
 }
 
 TEST_F(LevelPictureTest, ThePictureWindowClosedByTheWindowSystemGivesTheMainWindowBack) {
-    CompleteLevel(2);
+    completeLevel(2);
 
     program->girls()->close();
 

@@ -34,7 +34,7 @@ namespace pelkora::test {
 namespace {
 
 template <typename Window>
-Window* Loaded() {
+Window* loadedWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* window = dynamic_cast<Window*>(w); window != nullptr && window->isVisible()) return window;
     return nullptr;
@@ -43,7 +43,7 @@ Window* Loaded() {
 class RunTest : public ::testing::Test {
 protected:
     // Runs the program; once its event loop runs, play takes the user's part.
-    int Run(std::function<void()> play = {}, bool realPlayer = false) {
+    int runProgram(std::function<void()> play = {}, bool realPlayer = false) {
         RunParts parts;
         parts.message = &message;
         parts.player = realPlayer ? nullptr : &player;
@@ -56,11 +56,11 @@ protected:
     }
 
     // The splash's OK: the main window comes up.
-    static GMenu* HandOver() {
-        OProg* splash = Loaded<OProg>();
+    static GMenu* handOver() {
+        OProg* splash = loadedWindow<OProg>();
         if (splash == nullptr) return nullptr;
         QTest::mouseClick(splash->okButton(), Qt::LeftButton);
-        return Loaded<GMenu>();
+        return loadedWindow<GMenu>();
     }
 
     GameFolder folder;
@@ -70,8 +70,8 @@ protected:
 
 TEST_F(RunTest, ExitFromTheMenuEndsTheRunWithStatusZero) {
     bool handedOver = false;
-    const int status = Run([&] {
-        GMenu* menu = HandOver();
+    const int status = runProgram([&] {
+        GMenu* menu = handOver();
         handedOver = menu != nullptr;
         if (menu != nullptr) menu->menuAction(MenuItem::exit)->trigger();
     });
@@ -82,12 +82,12 @@ TEST_F(RunTest, ExitFromTheMenuEndsTheRunWithStatusZero) {
 
 TEST_F(RunTest, TheRealPlayerRunsBesideTheProgramAndGoesWithIt) {
     // Silent where the machine has no sound device; either way the run ends cleanly.
-    const int status = Run(
+    const int status = runProgram(
         [] {
             // The player's thread starts once the splash is on the screen.
-            if (OProg* splash = Loaded<OProg>(); splash != nullptr && QTest::qWaitForWindowExposed(splash))
+            if (OProg* splash = loadedWindow<OProg>(); splash != nullptr && QTest::qWaitForWindowExposed(splash))
                 QTest::qWait(300);
-            if (GMenu* menu = HandOver()) menu->menuAction(MenuItem::exit)->trigger();
+            if (GMenu* menu = handOver()) menu->menuAction(MenuItem::exit)->trigger();
         },
         true);
     EXPECT_EQ(status, 0);
@@ -96,22 +96,22 @@ TEST_F(RunTest, TheRealPlayerRunsBesideTheProgramAndGoesWithIt) {
 
 TEST_F(RunTest, FailedStartUpChecksEndTheRunWithTheirOwnStatusAndOneMessage) {
     std::filesystem::remove(folder.file(kHelpFileName));
-    EXPECT_EQ(Run(), kExitStartupFailed);
+    EXPECT_EQ(runProgram(), kExitStartupFailed);
     EXPECT_EQ(message.texts.size(), 1u);
     EXPECT_TRUE(player.calls.empty());
 }
 
 TEST_F(RunTest, ADatabaseThatCannotBeReadIsReportedAndEndsTheRunWithStatusOne) {
     std::ofstream(folder.file(kDatabaseName), std::ios::binary | std::ios::trunc) << "not a database at all";
-    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(runProgram(), 1);
     ASSERT_EQ(message.texts.size(), 1u);
     EXPECT_TRUE(message.texts[0].contains(QStringLiteral("pelbase.mdb"))) << message.texts[0].toStdString();
 }
 
 TEST_F(RunTest, AFailureInsideAnEventIsReportedOnceAndEndsTheRunWithStatusOne) {
     bool reachedLevel = false;
-    const int status = Run([&] {
-        GMenu* menu = HandOver();
+    const int status = runProgram([&] {
+        GMenu* menu = handOver();
         if (menu == nullptr) return;
         std::filesystem::remove(folder.file(kDatabaseName));
         QTest::mouseClick(menu->portrait(0), Qt::LeftButton);
@@ -138,7 +138,7 @@ public:
 };
 
 TEST_F(RunTest, ADamagedBestPlayersTableIsRefusedBeforeTheSplashAndLeftAsItWas) {
-    RunSqlUtf8(folder.database(), "INSERT INTO Players DEFAULT VALUES;");
+    runSqlUtf8(folder.database(), "INSERT INTO Players DEFAULT VALUES;");
     const auto file = folder.database();
     const std::string before = GameFolder::bytesOf(file);
     ShownWindows shown;
@@ -149,7 +149,7 @@ TEST_F(RunTest, ADamagedBestPlayersTableIsRefusedBeforeTheSplashAndLeftAsItWas) 
         app.installEventFilter(&shown);
         // Should the game start after all, it leaves again at once.
         QTimer::singleShot(0, [] {
-            if (GMenu* menu = HandOver()) menu->menuAction(MenuItem::exit)->trigger();
+            if (GMenu* menu = handOver()) menu->menuAction(MenuItem::exit)->trigger();
         });
     };
     std::string name(kProgramName);
@@ -167,7 +167,7 @@ TEST_F(RunTest, ADamagedBestPlayersTableIsRefusedBeforeTheSplashAndLeftAsItWas) 
 }
 
 // Russian, and nothing else: a Cyrillic letter and no Latin one.
-bool IsRussian(const QString& text) {
+bool isRussian(const QString& text) {
     bool cyrillic = false;
     for (const QChar c : text) {
         if (c.script() == QChar::Script_Latin) return false;
@@ -178,8 +178,8 @@ bool IsRussian(const QString& text) {
 
 TEST_F(RunTest, QtsOwnTextsAreRussianAsTheNameBoxsContextMenu) {
     QStringList items;
-    const int status = Run([&] {
-        GMenu* menu = HandOver();
+    const int status = runProgram([&] {
+        GMenu* menu = handOver();
         if (menu == nullptr) return;
         const std::unique_ptr<QMenu> context(menu->nameBox()->createStandardContextMenu());
         for (const QAction* action : context->actions())
@@ -190,22 +190,22 @@ TEST_F(RunTest, QtsOwnTextsAreRussianAsTheNameBoxsContextMenu) {
     ASSERT_GE(items.size(), 6) << "undo, redo, cut, copy, paste, delete, select all";
     // The shortcut after the tab ("Ctrl+Z") is a key's name, the same in every language.
     for (const QString& item : items)
-        EXPECT_TRUE(IsRussian(item.section(QLatin1Char('\t'), 0, 0))) << item.toStdString();
+        EXPECT_TRUE(isRussian(item.section(QLatin1Char('\t'), 0, 0))) << item.toStdString();
 }
 
 // The pixels of an icon at a task bar's size, to compare two icons by.
-QImage IconPixels(const QIcon& icon) { return icon.pixmap(32, 32).toImage(); }
+QImage iconPixels(const QIcon& icon) { return icon.pixmap(32, 32).toImage(); }
 
 TEST_F(RunTest, EveryWindowOfTheProgramWearsItsIcon) {
     QImage programIcon, application, splash, box;
-    const int status = Run([&] {
-        programIcon = IconPixels(QIcon(QStringLiteral(":/pelkora/icon.ico")));
-        application = IconPixels(QApplication::windowIcon());
-        if (OProg* oprog = Loaded<OProg>()) splash = IconPixels(oprog->windowIcon());
+    const int status = runProgram([&] {
+        programIcon = iconPixels(QIcon(QStringLiteral(":/pelkora/icon.ico")));
+        application = iconPixels(QApplication::windowIcon());
+        if (OProg* oprog = loadedWindow<OProg>()) splash = iconPixels(oprog->windowIcon());
         // A message box has no icon of its own: it wears the application's.
         QMessageBox question;
-        box = IconPixels(question.windowIcon());
-        GMenu* menu = HandOver();
+        box = iconPixels(question.windowIcon());
+        GMenu* menu = handOver();
         if (menu != nullptr) menu->menuAction(MenuItem::exit)->trigger();
     });
     EXPECT_EQ(status, 0);

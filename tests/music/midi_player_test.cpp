@@ -58,13 +58,13 @@ private:
     int saved_;
 };
 
-int LineCount(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
+int lineCount(const std::string& text) { return int(std::count(text.begin(), text.end(), '\n')); }
 
 class MidiPlayerTest : public ::testing::Test {
 protected:
     MidiPlayerTest() {
         // One quarter note at 300 a minute: 200 ms.
-        write("short.mid", music::WriteStandardMidi(music::ParseScore(
+        write("short.mid", music::writeStandardMidi(music::parseScore(
                                "tempo 300\nmeter 1/4\nvoice tune program 0\npart a\ntune: c5/4\nend\nplay a\n")));
         write("garbage.mid", "this is not music");
     }
@@ -90,7 +90,7 @@ private:
 TEST_F(MidiPlayerTest, WithoutTheSoundFontItIsSilentAndSaysWhyInOneLine) {
     auto player = silentPlayer();
     EXPECT_FALSE(player->hasSound());
-    EXPECT_EQ(LineCount(startupMessage), 1) << startupMessage;
+    EXPECT_EQ(lineCount(startupMessage), 1) << startupMessage;
     EXPECT_NE(startupMessage.find("no-such-soundfont.sf2"), std::string::npos) << startupMessage;
 }
 
@@ -176,7 +176,7 @@ TEST_F(MidiPlayerTest, ATrackThatCannotBePlayedIsReportedOnceAndSkipped) {
         player->play();  // the same file again: skipped without another line
         ASSERT_TRUE(ends.wait(5000));
         const std::string text = capture.text();
-        EXPECT_EQ(LineCount(text), 1) << text;
+        EXPECT_EQ(lineCount(text), 1) << text;
         EXPECT_NE(text.find(file(name).string()), std::string::npos) << text;
     }
 }

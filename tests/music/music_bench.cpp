@@ -24,14 +24,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double CpuSeconds() {
+double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void Report(const std::string& track, const char* how, double cpu, double wall) {
+void reportCpuShare(const std::string& track, const char* how, double cpu, double wall) {
     std::printf("music_bench: %s, %s: %.3f s of CPU in %.2f s = %.2f %% of one core\n",
                 std::filesystem::path(track).filename().c_str(), how, cpu, wall, 100.0 * cpu / wall);
 }
@@ -47,14 +47,14 @@ int main(int argc, char** argv) {
     pelkora::MidiPlayer player;
     if (player.hasSound()) {
         player.setFile(track);
-        const double cpu = CpuSeconds();
+        const double cpu = cpuSeconds();
         const auto start = Clock::now();
         player.play();
         QTimer::singleShot(std::chrono::milliseconds(long(seconds * 1000)), Qt::PreciseTimer, &app,
                            &QCoreApplication::quit);
         app.exec();
         player.stop();
-        Report(track, "the game's player on the sound device", CpuSeconds() - cpu,
+        reportCpuShare(track, "the game's player on the sound device", cpuSeconds() - cpu,
                std::chrono::duration<double>(Clock::now() - start).count());
         return 0;
     }
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         std::cerr << "music_bench: " << track << " does not play\n";
         return 1;
     }
-    const double cpu = CpuSeconds();
+    const double cpu = cpuSeconds();
     const auto start = Clock::now();
     long frames = 0;
     while (frames < long(seconds * kRate)) {
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         frames += kBlock;
         std::this_thread::sleep_until(start + std::chrono::microseconds(frames * 1000000L / kRate));
     }
-    Report(track, "FluidSynth in real time without a device, as the player renders", CpuSeconds() - cpu,
+    reportCpuShare(track, "FluidSynth in real time without a device, as the player renders", cpuSeconds() - cpu,
            std::chrono::duration<double>(Clock::now() - start).count());
     return 0;
 }

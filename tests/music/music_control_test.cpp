@@ -19,7 +19,7 @@ using test::RecordingMusicPlayer;
 
 // The player's calls go into the view's log, each with the music switch at
 // the moment of the call.
-void LogCalls(RecordingMusicPlayer& player, RecordingGameView& view, const GameState& state) {
+void logCalls(RecordingMusicPlayer& player, RecordingGameView& view, const GameState& state) {
     player.onCall = [&view, &state](const std::string& call) {
         view.record(call + (state.musicOn ? " [on]" : " [off]"));
     };
@@ -31,7 +31,7 @@ protected:
         // As the main window's load leaves them.
         state.musicOn = true;
         state.musicTrack = 1;
-        LogCalls(player, view, state);
+        logCalls(player, view, state);
     }
 
     std::string setFile(int track) const {
@@ -148,7 +148,7 @@ TEST(MusicControlLifetime, AGoneControlNoLongerHearsThePlayer) {
     state.musicTrack = 1;
     RecordingGameView view;
     RecordingMusicPlayer player;
-    LogCalls(player, view, state);
+    logCalls(player, view, state);
     {
         MusicControl music{state, view, player};
         music.StartFirstTrack();

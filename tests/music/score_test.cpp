@@ -29,7 +29,7 @@ class MalformedScore : public ::testing::TestWithParam<Malformed> {};
 TEST_P(MalformedScore, IsRefusedNamingTheLine) {
     const Malformed& c = GetParam();
     try {
-        ParseScore(c.text);
+        parseScore(c.text);
         FAIL() << "accepted";
     } catch (const ScoreError& error) {
         EXPECT_EQ(error.line(), c.line) << error.what();
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Malformed>& info) { return std::string(info.param.name); });
 
 TEST(Score, LaysOutPartsInPlayOrderWithTiesChordsGateAndVelocity) {
-    const Score score = ParseScore(kHeader +
+    const Score score = parseScore(kHeader +
                                    "part a\n"
                                    "tune: c5/4 d5/8. e5/16 | v40 g4+c5/4~ g4+c5/8 r/8\n"
                                    "end\n"
@@ -121,7 +121,7 @@ TEST(Score, LaysOutPartsInPlayOrderWithTiesChordsGateAndVelocity) {
 }
 
 TEST(Score, APartsTempoHoldsUntilAnotherPartChangesIt) {
-    const Score score = ParseScore(kHeader +
+    const Score score = parseScore(kHeader +
                                    "part a\ntune: c5/2 | d5/2\nend\n"
                                    "part slow\ntempo 60\ntune: e5/2 | f5/2\nend\n"
                                    "play a slow a\n");
@@ -133,7 +133,7 @@ TEST(Score, APartsTempoHoldsUntilAnotherPartChangesIt) {
 }
 
 TEST(Score, SharpsAreNotCommentsAndFlatsLowerThePitch) {
-    const Score score = ParseScore(kHeader + "part a\ntune: f#4/4 bb3/4 | c#5/2  # a comment\nend\nplay a\n");
+    const Score score = parseScore(kHeader + "part a\ntune: f#4/4 bb3/4 | c#5/2  # a comment\nend\nplay a\n");
     ASSERT_EQ(score.notes[0].size(), 3u);
     EXPECT_EQ(score.notes[0][0].key, 66);
     EXPECT_EQ(score.notes[0][1].key, 58);

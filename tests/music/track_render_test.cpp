@@ -26,7 +26,7 @@ constexpr int kBlock = 1024;              // frames, about 46 ms
 constexpr double kSoundLevel = 0.003;     // RMS of a block that is heard
 constexpr double kSilenceLevel = 0.0003;  // RMS of a block that is not
 
-double Seconds(std::int64_t frames) { return double(frames) / kSampleRate; }
+double secondsOf(std::int64_t frames) { return double(frames) / kSampleRate; }
 
 class GeneratedTrack : public ::testing::TestWithParam<int> {};
 
@@ -46,11 +46,11 @@ TEST_P(GeneratedTrack, SoundsFromStartToEndForItsOwnLengthAndThenStops) {
     double peak = 0;
     double lastTickAt = -1;  // when the player reached the file's last tick
     std::int64_t frames = 0;
-    while (!synth.done() && Seconds(frames) < length + 10) {
+    while (!synth.done() && secondsOf(frames) < length + 10) {
         levels.push_back(synth.render(kBlock));
         peak = std::max(peak, synth.lastPeak);
         frames += kBlock;
-        if (lastTickAt < 0 && synth.currentTick() >= synth.totalTicks()) lastTickAt = Seconds(frames);
+        if (lastTickAt < 0 && synth.currentTick() >= synth.totalTicks()) lastTickAt = secondsOf(frames);
     }
     ASSERT_TRUE(synth.done()) << "a note still sounds 10 s after the end";
     EXPECT_EQ(synth.totalTicks(), timing.ticks);
@@ -69,11 +69,11 @@ TEST_P(GeneratedTrack, SoundsFromStartToEndForItsOwnLengthAndThenStops) {
         gap = levels[i] < kSoundLevel ? gap + 1 : 0;
         longestGap = std::max(longestGap, gap);
     }
-    EXPECT_LT(Seconds(std::int64_t(longestGap) * kBlock), 3.0);
+    EXPECT_LT(secondsOf(std::int64_t(longestGap) * kBlock), 3.0);
 
     // Once done, nothing sounds and nothing starts again.
     double after = 0;
-    for (int i = 0; Seconds(std::int64_t(i) * kBlock) < 2.0; ++i) after = std::max(after, synth.render(kBlock));
+    for (int i = 0; secondsOf(std::int64_t(i) * kBlock) < 2.0; ++i) after = std::max(after, synth.render(kBlock));
     EXPECT_LT(after, kSilenceLevel);
     EXPECT_TRUE(synth.done());
 }
@@ -85,12 +85,12 @@ INSTANTIATE_TEST_SUITE_P(Tracks, GeneratedTrack, ::testing::Range(1, 6));
 TEST(GeneratedMidi, FluidSynthPlaysEachEventAtItsTick) {
     // At 20 quarters a minute a tick lasts longer than a rendering step, so the
     // player's tick at each event is the event's own.
-    const music::Score score = music::ParseScore(
+    const music::Score score = music::parseScore(
         "tempo 20\nmeter 2/4\n"
         "voice tune program 40 volume 90 pan 30 velocity 70\n"
         "part a\ntune: c5/8 r/8 e5+g5/4~ | e5+g5/8 v50 d5/8 d5/4\nend\n"
         "play a\n");
-    const std::string bytes = music::WriteStandardMidi(score);
+    const std::string bytes = music::writeStandardMidi(score);
     EXPECT_EQ(readMidiTiming(bytes).ticks, 1920);
     EXPECT_EQ(readMidiTiming(bytes).length, 12s);
 

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(RecordSetTest, ATableOpensOnItsFirstRecordWithItsExactCount) {
-    RunSqlUtf8(folder.database(),
+    runSqlUtf8(folder.database(),
                "DELETE FROM WorkName; INSERT INTO WorkName (Name) VALUES ('один'), ('два'), ('три');");
     auto db = open();
     auto work = db->openRecordset("WorkName");
@@ -40,7 +40,7 @@ TEST_F(RecordSetTest, ATableOpensOnItsFirstRecordWithItsExactCount) {
 }
 
 TEST_F(RecordSetTest, AnEmptyTableHasNoCurrentRecordAndCannotMoveToOne) {
-    RunSqlUtf8(folder.database(), "DELETE FROM WorkCity;");
+    runSqlUtf8(folder.database(), "DELETE FROM WorkCity;");
     auto work = open()->openRecordset("WorkCity");
     EXPECT_EQ(work->recordCount(), 0);
     EXPECT_FALSE(work->hasCurrent());
@@ -50,7 +50,7 @@ TEST_F(RecordSetTest, AnEmptyTableHasNoCurrentRecordAndCannotMoveToOne) {
 }
 
 TEST_F(RecordSetTest, RecordsKeepTheOrderTheyWereAddedInLessTheDeletedOnes) {
-    RunSqlUtf8(folder.database(),
+    runSqlUtf8(folder.database(),
                "DELETE FROM WorkName; INSERT INTO WorkName (Name) VALUES ('А'), ('Б'), ('В'), ('Г');");
     {
         auto db = open();
@@ -164,7 +164,7 @@ TEST_F(RecordSetTest, TableNamesOtherThanPlainIdentifiersNeverReachTheDatabase) 
 // Fields the game never reads may have any name: quotes, blanks, Cyrillic, and
 // the names SQLite also gives a record's number.
 TEST_F(RecordSetTest, FieldsOfAnyNameAreReadAndWrittenAndKeepTheRecordOrder) {
-    RunSqlUtf8(
+    runSqlUtf8(
         folder.database(),
         "DROP TABLE WorkName;"
         "CREATE TABLE WorkName (\"Word \"\"Note\"\"\" TEXT, rowid TEXT, OID INTEGER, \"Заметка\" TEXT, name TEXT);"
@@ -206,7 +206,7 @@ TEST_F(RecordSetTest, FieldsOfAnyNameAreReadAndWrittenAndKeepTheRecordOrder) {
 }
 
 TEST_F(RecordSetTest, ATableWhoseFieldsHideEveryNameOfTheRecordNumberIsRefused) {
-    RunSqlUtf8(folder.database(),
+    runSqlUtf8(folder.database(),
                "DROP TABLE WorkName; CREATE TABLE WorkName (ROWID TEXT, _rowid_ TEXT, oid TEXT, Name TEXT);");
     const std::string message = test::errorText<StoreError>([&] { open()->openRecordset("WorkName"); });
     EXPECT_NE(message.find("WorkName"), std::string::npos) << message;
@@ -214,7 +214,7 @@ TEST_F(RecordSetTest, ATableWhoseFieldsHideEveryNameOfTheRecordNumberIsRefused) 
 }
 
 TEST_F(RecordSetTest, AnUncommittedTransactionLeavesNothingBehind) {
-    RunSqlUtf8(folder.database(), "DELETE FROM WorkCity;");
+    runSqlUtf8(folder.database(), "DELETE FROM WorkCity;");
     {
         auto db = open();
         auto work = db->openRecordset("WorkCity");
@@ -230,7 +230,7 @@ TEST_F(RecordSetTest, AnUncommittedTransactionLeavesNothingBehind) {
 }
 
 TEST_F(RecordSetTest, TextOutsideWindows1251IsReportedNotMangled) {
-    RunSqlUtf8(folder.database(), "UPDATE Players SET Krutoy = '日本' WHERE rowid = (SELECT min(rowid) FROM Players);");
+    runSqlUtf8(folder.database(), "UPDATE Players SET Krutoy = '日本' WHERE rowid = (SELECT min(rowid) FROM Players);");
     auto players = open()->openRecordset("Players");
     EXPECT_THROW(players->field("Krutoy"), StoreError);
     EXPECT_NO_THROW(players->field("Student"));

@@ -24,7 +24,7 @@ using pelkora::test::GameFolder;
 using Row = PlayersRowUtf8;
 
 // Three rows with a distinct value in every field.
-std::vector<Row> DistinctRows() {
+std::vector<Row> distinctRows() {
     return {
         Row{"Аня", "Боря", "Вера", "Гена", "400", "300", "200", "100"},
         Row{"Даша", "Егор", "Жора", "Зоя", "40", "30", "20", "10"},
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(BestPlayersTest, LinesFollowTheGroupsOfThePanelRowByRow) {
-    WritePlayersUtf8(database(), DistinctRows());
+    writePlayersUtf8(database(), distinctRows());
     const BestPlayersLines lines = ReadBestPlayers(g);
     const std::vector<std::string> expected{
         "Аня - 400",  "Даша - 40", "Инна - 4",   // Интеллектуалы
@@ -54,14 +54,14 @@ TEST_F(BestPlayersTest, LinesFollowTheGroupsOfThePanelRowByRow) {
 }
 
 TEST_F(BestPlayersTest, AFieldWithoutValueAddsNothingButTheSeparatorStays) {
-    std::vector<Row> rows = DistinctRows();
+    std::vector<Row> rows = distinctRows();
     rows[0][0].reset();  // name missing
     rows[1][4].reset();  // score missing
     rows[2][0].reset();  // both missing
     rows[2][4].reset();
     rows[0][1] = "";  // an empty name, as an entry may store it
     rows[1][6] = "0";
-    WritePlayersUtf8(database(), rows);
+    writePlayersUtf8(database(), rows);
     const BestPlayersLines lines = ReadBestPlayers(g);
     EXPECT_EQ(cp1251::toUtf8(lines[0]), " - 400");
     EXPECT_EQ(cp1251::toUtf8(lines[1]), "Даша - ");
@@ -84,16 +84,16 @@ TEST_F(BestPlayersTest, AWriteChangesOnlyTheTwoFieldsOfItsRowAndDifficulty) {
     for (int row = 1; row <= 3; ++row) {
         for (int column = 4; column <= 7; ++column) {
             SCOPED_TRACE("row " + std::to_string(row) + " column " + std::to_string(column));
-            WritePlayersUtf8(database(), DistinctRows());
+            writePlayersUtf8(database(), distinctRows());
             OpenPlayersForNameKey(g);
             WriteBestPlayer(g, PendingNameEntry{row, column, 777}, "Пётр"_cp);
             CloseGameDatabase(g);
 
-            std::vector<Row> expected = DistinctRows();
+            std::vector<Row> expected = distinctRows();
             const auto r = static_cast<std::size_t>(row - 1);
             expected[r][static_cast<std::size_t>(column)] = "777";
             expected[r][static_cast<std::size_t>(column - 4)] = "Пётр";
-            EXPECT_EQ(ReadPlayersUtf8(database()), expected);
+            EXPECT_EQ(readPlayersUtf8(database()), expected);
         }
     }
 }
@@ -110,7 +110,7 @@ TEST_F(BestPlayersTest, TheNameIsStoredExactlyAsTyped) {
         OpenPlayersForNameKey(g);
         WriteBestPlayer(g, PendingNameEntry{2, 6, 55}, *cp1251::fromUtf8(name));
         CloseGameDatabase(g);
-        const std::vector<Row> rows = ReadPlayersUtf8(database());
+        const std::vector<Row> rows = readPlayersUtf8(database());
         ASSERT_EQ(rows.size(), 3u);
         EXPECT_EQ(rows[1][2], std::optional<std::string>(name));
         EXPECT_EQ(rows[1][6], std::optional<std::string>("55"));
@@ -118,13 +118,13 @@ TEST_F(BestPlayersTest, TheNameIsStoredExactlyAsTyped) {
 }
 
 TEST_F(BestPlayersTest, AKeyOtherThanEnterOpensWithPlayersOnItsFirstRowAndChangesNothing) {
-    WritePlayersUtf8(database(), DistinctRows());
+    writePlayersUtf8(database(), distinctRows());
     ReadBestPlayers(g);  // leaves Players on no row after its three reads
     OpenPlayersForNameKey(g);
     ASSERT_TRUE(g.playersRecordset->hasCurrent());
     EXPECT_EQ(cp1251::toUtf8(g.playersRecordset->field("Intelektual").asText()), "Аня");
     CloseGameDatabase(g);
-    EXPECT_EQ(ReadPlayersUtf8(database()), DistinctRows());
+    EXPECT_EQ(readPlayersUtf8(database()), distinctRows());
 }
 
 // A Players table as the builder makes it, then changed by edit; what the
@@ -138,7 +138,7 @@ struct PlayersDamage {
 void PrintTo(const PlayersDamage& d, std::ostream* os) { *os << d.name; }
 
 // Sets one field of row 1, 2 or 3.
-std::function<void(Recordset&)> SetField(int row, int position, FieldValue value) {
+std::function<void(Recordset&)> setFieldOfRow(int row, int position, FieldValue value) {
     return [=](Recordset& players) {
         for (int r = 1; r < row; ++r) players.moveNext();
         players.edit();
@@ -147,14 +147,14 @@ std::function<void(Recordset&)> SetField(int row, int position, FieldValue value
     };
 }
 
-void DeleteRows(Recordset& players, int count) {
+void deleteRows(Recordset& players, int count) {
     for (int i = 0; i < count; ++i) {
         players.moveFirst();
         players.deleteCurrent();
     }
 }
 
-std::string Letters(int count, std::string_view utf8Letter) {
+std::string repeatedLetters(int count, std::string_view utf8Letter) {
     std::string text;
     for (int i = 0; i < count; ++i) text += utf8Letter;
     return *cp1251::fromUtf8(text);
@@ -179,7 +179,7 @@ class DamagedPlayersTest : public BestPlayersTest,
 
 TEST_P(DamagedPlayersTest, EveryReaderRefusesTheSameDamageAloudAndLeavesTheFileAsItWas) {
     const auto& [damage, reader] = GetParam();
-    pelkora::test::EditTable(database(), "Players", damage.edit);
+    pelkora::test::editTable(database(), "Players", damage.edit);
     const std::string before = GameFolder::bytesOf(database());
     const auto names = folder.fileNames();
     RecordingGameView view;
@@ -208,27 +208,27 @@ INSTANTIATE_TEST_SUITE_P(
                                      p.update();
                                  },
                                  "в ней должно быть три строки, а их 4"},
-                   PlayersDamage{"TwoRows", [](Recordset& p) { DeleteRows(p, 1); },
+                   PlayersDamage{"TwoRows", [](Recordset& p) { deleteRows(p, 1); },
                                  "в ней должно быть три строки, а их 2"},
-                   PlayersDamage{"NoRows", [](Recordset& p) { DeleteRows(p, 3); },
+                   PlayersDamage{"NoRows", [](Recordset& p) { deleteRows(p, 3); },
                                  "в ней должно быть три строки, а их 0"},
-                   PlayersDamage{"TextScore", SetField(2, 6, FieldValue(Letters(1, "много"))),
+                   PlayersDamage{"TextScore", setFieldOfRow(2, 6, FieldValue(repeatedLetters(1, "много"))),
                                  "в строке 2 в поле StudentBon не целое число"},
-                   PlayersDamage{"FractionScore", SetField(3, 7, FieldValue(std::string("12.5"))),
+                   PlayersDamage{"FractionScore", setFieldOfRow(3, 7, FieldValue(std::string("12.5"))),
                                  "в строке 3 в поле DaunBon не целое число"},
-                   PlayersDamage{"ScorePast32Bits", SetField(1, 4, FieldValue(std::int64_t{3'000'000'000})),
+                   PlayersDamage{"ScorePast32Bits", setFieldOfRow(1, 4, FieldValue(std::int64_t{3'000'000'000})),
                                  "в строке 1 в поле IntelektualBon число вне допустимых пределов"},
-                   PlayersDamage{"NameOf100", SetField(1, 1, FieldValue(Letters(100, "я"))),
+                   PlayersDamage{"NameOf100", setFieldOfRow(1, 1, FieldValue(repeatedLetters(100, "я"))),
                                  "в строке 1 имя в поле Krutoy длиннее 20 знаков (100)"},
-                   PlayersDamage{"NameOf21", SetField(3, 3, FieldValue(Letters(21, "z"))),
+                   PlayersDamage{"NameOf21", setFieldOfRow(3, 3, FieldValue(repeatedLetters(21, "z"))),
                                  "в строке 3 имя в поле daun длиннее 20 знаков (21)"},
-                   PlayersDamage{"NameOf20Letters", SetField(2, 0, FieldValue(Letters(20, "Ж"))), nullptr},
+                   PlayersDamage{"NameOf20Letters", setFieldOfRow(2, 0, FieldValue(repeatedLetters(20, "Ж"))), nullptr},
                    PlayersDamage{
                        "ScoreAndNameWithoutValue",
                        [](Recordset& p) {
-                           SetField(3, 5, {})(p);
+                           setFieldOfRow(3, 5, {})(p);
                            p.moveFirst();
-                           SetField(3, 1, {})(p);
+                           setFieldOfRow(3, 1, {})(p);
                        },
                        nullptr}),
         ::testing::ValuesIn(kReaders)),

@@ -20,7 +20,7 @@ namespace pelkora::test {
 namespace {
 
 // A button's caption as it reads on the screen, without its access-key mark.
-QString Shown(const QAbstractButton* button) { return button->text().remove(QLatin1Char('&')); }
+QString shownCaption(const QAbstractButton* button) { return button->text().remove(QLatin1Char('&')); }
 
 // Param: Qt's Russian translation is installed, as the program does at start-up.
 class CancelQuestionTest : public ::testing::TestWithParam<bool> {
@@ -37,7 +37,7 @@ protected:
     }
 
     // Asks the question and, once the box is up, hands it to the player.
-    bool Ask(const std::function<void(QMessageBox&)>& player) {
+    bool ask(const std::function<void(QMessageBox&)>& player) {
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) {
@@ -55,13 +55,13 @@ protected:
 };
 
 TEST_P(CancelQuestionTest, TheBoxAsksInRussianWithYesAsTheDefault) {
-    const bool answer = Ask([](QMessageBox& box) {
+    const bool answer = ask([](QMessageBox& box) {
         EXPECT_EQ(box.text(), QStringLiteral("Вы уверены, что хотите завершить текущую игру ?"));
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Pelkora"));
         EXPECT_EQ(box.icon(), QMessageBox::Question);
         EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
-        EXPECT_EQ(Shown(box.button(QMessageBox::Yes)), QStringLiteral("Да"));
-        EXPECT_EQ(Shown(box.button(QMessageBox::No)), QStringLiteral("Нет"));
+        EXPECT_EQ(shownCaption(box.button(QMessageBox::Yes)), QStringLiteral("Да"));
+        EXPECT_EQ(shownCaption(box.button(QMessageBox::No)), QStringLiteral("Нет"));
         EXPECT_EQ(static_cast<QAbstractButton*>(box.defaultButton()), box.button(QMessageBox::Yes));
         QTest::keyClick(&box, Qt::Key_Return);
     });
@@ -69,7 +69,7 @@ TEST_P(CancelQuestionTest, TheBoxAsksInRussianWithYesAsTheDefault) {
 }
 
 TEST_P(CancelQuestionTest, EscapeAndTheCloseButtonDoNothingOnlyNoSaysNo) {
-    const bool answer = Ask([](QMessageBox& box) {
+    const bool answer = ask([](QMessageBox& box) {
         QTest::keyClick(&box, Qt::Key_Escape);
         EXPECT_TRUE(box.isVisible()) << "Escape closed the box";
         box.close();

@@ -46,11 +46,11 @@ void PrintTo(Delivery delivery, std::ostream* out) { *out << (delivery == Delive
 
 class GalleryClicksTest : public PlayTest, public ::testing::WithParamInterface<std::tuple<Sequence, Delivery>> {
 protected:
-    void Play(const Step& step, Delivery delivery) {
-        if (step.kind == Step::NewGame) return PressShortcut(Qt::Key_F2);
+    void playStep(const Step& step, Delivery delivery) {
+        if (step.kind == Step::NewGame) return pressShortcut(Qt::Key_F2);
         const bool twice = step.kind == Step::DoubleClick;
         if (delivery == Delivery::Widget)
-            return twice ? DoubleClickPortrait(step.portrait) : ClickPortrait(step.portrait);
+            return twice ? doubleClickPortrait(step.portrait) : clickPortrait(step.portrait);
         QWidget* portrait = menu.portrait(step.portrait);
         const QPoint point = portrait->mapTo(&menu, portrait->rect().center());
         QTest::mouseEvent(twice ? QTest::MouseDClick : QTest::MouseClick, menu.windowHandle(), Qt::LeftButton, {},
@@ -60,30 +60,30 @@ protected:
 
 TEST_P(GalleryClicksTest, TheLastPortraitPlayedChoosesTheLevel) {
     const auto& [sequence, delivery] = GetParam();
-    for (const Step& step : sequence.steps) Play(step, delivery);
+    for (const Step& step : sequence.steps) playStep(step, delivery);
 
     EXPECT_EQ(g.level, sequence.level);
-    EXPECT_TRUE(SubmenusEnabled(false));
+    EXPECT_TRUE(submenusEnabled(false));
     EXPECT_TRUE(menu.commandButton(0)->isEnabled());
     if (!sequence.started) {
         EXPECT_EQ(g.stage, Choosing);
-        EXPECT_EQ(Message(), QStringLiteral("Уровень %1. Продолжить?").arg(sequence.level));
+        EXPECT_EQ(messageText(), QStringLiteral("Уровень %1. Продолжить?").arg(sequence.level));
         EXPECT_TRUE(menu.commandButton(1)->isEnabled());
-        ClickContinue();
+        clickContinue();
     }
     // The level under way is the chosen one: its number sets its words.
     EXPECT_EQ(g.stage, Playing);
     EXPECT_EQ(g.level, sequence.level);
-    EXPECT_TRUE(Shown(Panel::Frame2));
-    EXPECT_EQ(Counter(1), sequence.level % 10 + 1);
-    EXPECT_EQ(Counter(0), (sequence.level % 10 + 1) * 6);
-    EXPECT_TRUE(AllKeysEnabled(true));
+    EXPECT_TRUE(panelShown(Panel::Frame2));
+    EXPECT_EQ(counterValue(1), sequence.level % 10 + 1);
+    EXPECT_EQ(counterValue(0), (sequence.level % 10 + 1) * 6);
+    EXPECT_TRUE(allKeysEnabledOnScreen(true));
     EXPECT_FALSE(menu.commandButton(1)->isEnabled());
     EXPECT_TRUE(menu.commandButton(0)->isEnabled());
-    EXPECT_TRUE(SubmenusEnabled(false));
+    EXPECT_TRUE(submenusEnabled(false));
 }
 
-std::string CaseName(const ::testing::TestParamInfo<GalleryClicksTest::ParamType>& info) {
+std::string galleryCaseName(const ::testing::TestParamInfo<GalleryClicksTest::ParamType>& info) {
     const Sequence& sequence = std::get<0>(info.param);
     return std::string(sequence.name) +
            (std::get<1>(info.param) == Delivery::Window ? "ThroughTheWindow" : "ToThePortrait");
@@ -92,7 +92,7 @@ std::string CaseName(const ::testing::TestParamInfo<GalleryClicksTest::ParamType
 INSTANTIATE_TEST_SUITE_P(Sequences, GalleryClicksTest,
                          ::testing::Combine(::testing::ValuesIn(kSequences),
                                             ::testing::Values(Delivery::Window, Delivery::Widget)),
-                         CaseName);
+                         galleryCaseName);
 
 }  // namespace
 }  // namespace pelkora::test

@@ -14,22 +14,22 @@ namespace {
 class PanelsTest : public PlayTest {};
 
 TEST_F(PanelsTest, TheSettingsAreLockedFromThePortraitClickUntilTheGameIsReset) {
-    EXPECT_TRUE(SubmenusEnabled(true));
-    ClickPortrait(3);
-    EXPECT_TRUE(SubmenusEnabled(false));
-    ClickContinue();
-    EXPECT_TRUE(SubmenusEnabled(false));
+    EXPECT_TRUE(submenusEnabled(true));
+    clickPortrait(3);
+    EXPECT_TRUE(submenusEnabled(false));
+    clickContinue();
+    EXPECT_TRUE(submenusEnabled(false));
     question.answer = false;
-    ClickCancel();
-    EXPECT_TRUE(SubmenusEnabled(false));
-    PressShortcut(Qt::Key_F3);
-    Click(menu.closeButton(0));
-    EXPECT_TRUE(SubmenusEnabled(false));
-    PressShortcut(Qt::Key_F2);
-    EXPECT_TRUE(SubmenusEnabled(true));
+    clickCancel();
+    EXPECT_TRUE(submenusEnabled(false));
+    pressShortcut(Qt::Key_F3);
+    clickOn(menu.closeButton(0));
+    EXPECT_TRUE(submenusEnabled(false));
+    pressShortcut(Qt::Key_F2);
+    EXPECT_TRUE(submenusEnabled(true));
     // A portrait clicked and never played locks them all the same.
-    ClickPortrait(0);
-    EXPECT_TRUE(SubmenusEnabled(false));
+    clickPortrait(0);
+    EXPECT_TRUE(submenusEnabled(false));
 }
 
 TEST_F(PanelsTest, TheMusicAboutAndExitItemsGoToTheProgramAndNoOtherItemDoes) {
@@ -42,30 +42,30 @@ TEST_F(PanelsTest, TheMusicAboutAndExitItemsGoToTheProgramAndNoOtherItemDoes) {
 }
 
 TEST_F(PanelsTest, AThemeItemRefillsOnlyAnEmptyWorkingTable) {
-    const int names = CountRecords(database(), "WordName");
+    const int names = countRecords(database(), "WordName");
     ASSERT_GT(names, 0);
-    RunSqlUtf8(folder.database(), "DELETE FROM WorkName");
-    WriteWordsUtf8(database(), "WorkCity", {"КОТ"});
-    const int countries = CountRecords(database(), "WorkStran");
-    const auto players = ReadPlayersUtf8(database());
+    runSqlUtf8(folder.database(), "DELETE FROM WorkName");
+    writeWordsUtf8(database(), "WorkCity", {"КОТ"});
+    const int countries = countRecords(database(), "WorkStran");
+    const auto players = readPlayersUtf8(database());
 
-    Choose(MenuItem::imena);
-    EXPECT_EQ(CountRecords(database(), "WorkName"), names);
-    EXPECT_EQ(CountRecords(database(), "WorkCity"), 1);
-    EXPECT_EQ(CountRecords(database(), "WorkStran"), countries);
-    EXPECT_EQ(CountRecords(database(), "WordName"), names);
-    EXPECT_EQ(ReadPlayersUtf8(database()), players);
+    choose(MenuItem::imena);
+    EXPECT_EQ(countRecords(database(), "WorkName"), names);
+    EXPECT_EQ(countRecords(database(), "WorkCity"), 1);
+    EXPECT_EQ(countRecords(database(), "WorkStran"), countries);
+    EXPECT_EQ(countRecords(database(), "WordName"), names);
+    EXPECT_EQ(readPlayersUtf8(database()), players);
     EXPECT_TRUE(menu.menuAction(MenuItem::imena)->isChecked());
     EXPECT_FALSE(menu.menuAction(MenuItem::citys)->isChecked());
     EXPECT_FALSE(menu.menuAction(MenuItem::strana)->isChecked());
     EXPECT_FALSE(g.database) << "the refill closes the database";
 
     // A working table that still holds a word is left as it is, also for the current theme.
-    WriteWordsUtf8(database(), "WorkName", {"ОЛЯ", "ЯНА"});
-    Choose(MenuItem::imena);
-    EXPECT_EQ(CountRecords(database(), "WorkName"), 2);
-    Choose(MenuItem::citys);
-    EXPECT_EQ(CountRecords(database(), "WorkCity"), 1);
+    writeWordsUtf8(database(), "WorkName", {"ОЛЯ", "ЯНА"});
+    choose(MenuItem::imena);
+    EXPECT_EQ(countRecords(database(), "WorkName"), 2);
+    choose(MenuItem::citys);
+    EXPECT_EQ(countRecords(database(), "WorkCity"), 1);
     EXPECT_TRUE(menu.menuAction(MenuItem::citys)->isChecked());
     EXPECT_FALSE(menu.menuAction(MenuItem::imena)->isChecked());
 }
@@ -92,7 +92,7 @@ TEST_F(PanelsTest, EverySettingsItemTakesItsOwnRowAndMark) {
     menu.SetMenuEnabled(MenuItem::strva, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        Choose(c.command);
+        choose(c.command);
         for (MenuItem item : c.group) EXPECT_EQ(menu.menuAction(item)->isChecked(), item == c.command) << int(item);
         const std::string caption = cp1251::toUtf8(&c.group == &difficulties ? g.difficultyName
                                                    : &c.group == &themes     ? g.themeName
@@ -100,95 +100,95 @@ TEST_F(PanelsTest, EverySettingsItemTakesItsOwnRowAndMark) {
         EXPECT_EQ(caption, c.caption);
     }
     // The last mode chosen shows its portraits and recounts level 0 with it.
-    EXPECT_EQ(Counter(1), 1);
-    EXPECT_EQ(Counter(0), 3);
-    for (int p = 0; p < 30; ++p) EXPECT_EQ(PortraitShown(p), p < 10) << p;
+    EXPECT_EQ(counterValue(1), 1);
+    EXPECT_EQ(counterValue(0), 3);
+    for (int p = 0; p < 30; ++p) EXPECT_EQ(isPortraitShown(p), p < 10) << p;
 }
 
 TEST_F(PanelsTest, BestPlayersDuringALevelLeavesTheLevelAsItWas) {
-    WriteWordsUtf8(database(), "WorkCity", {"КОТ"});
-    ClickPortrait(0);
-    ClickContinue();
-    ClickKey(202);  // "К"
-    const int score = Counter(2);
-    const int tries = Counter(0);
+    writeWordsUtf8(database(), "WorkCity", {"КОТ"});
+    clickPortrait(0);
+    clickContinue();
+    clickKey(202);  // "К"
+    const int score = counterValue(2);
+    const int tries = counterValue(0);
 
-    PressShortcut(Qt::Key_F3);
-    EXPECT_TRUE(Shown(Panel::Frame4));
-    EXPECT_FALSE(Shown(Panel::Frame5));
-    EXPECT_TRUE(Shown(Panel::Frame2));
+    pressShortcut(Qt::Key_F3);
+    EXPECT_TRUE(panelShown(Panel::Frame4));
+    EXPECT_FALSE(panelShown(Panel::Frame5));
+    EXPECT_TRUE(panelShown(Panel::Frame2));
     EXPECT_TRUE(menu.closeButton(0)->hasFocus());
     EXPECT_FALSE(menu.bestPlayersLine(0)->text().isEmpty());
     EXPECT_TRUE(g.database) << "the best-players view leaves the database open";
 
     // F1 over it swaps the panels; F3 swaps them back.
-    PressShortcut(Qt::Key_F1);
-    EXPECT_FALSE(Shown(Panel::Frame4));
-    EXPECT_TRUE(Shown(Panel::Frame5));
+    pressShortcut(Qt::Key_F1);
+    EXPECT_FALSE(panelShown(Panel::Frame4));
+    EXPECT_TRUE(panelShown(Panel::Frame5));
     EXPECT_TRUE(menu.closeButton(1)->hasFocus());
-    PressShortcut(Qt::Key_F3);
-    EXPECT_TRUE(Shown(Panel::Frame4));
-    EXPECT_FALSE(Shown(Panel::Frame5));
+    pressShortcut(Qt::Key_F3);
+    EXPECT_TRUE(panelShown(Panel::Frame4));
+    EXPECT_FALSE(panelShown(Panel::Frame5));
 
-    Click(menu.closeButton(0));
-    EXPECT_FALSE(Shown(Panel::Frame4));
-    EXPECT_FALSE(Shown(Panel::Frame5));
+    clickOn(menu.closeButton(0));
+    EXPECT_FALSE(panelShown(Panel::Frame4));
+    EXPECT_FALSE(panelShown(Panel::Frame5));
     // The play panel is up: the portraits stay locked and the word goes on.
-    for (int p = 0; p < 30; ++p) EXPECT_FALSE(PortraitEnabled(p)) << p;
-    EXPECT_EQ(Counter(2), score);
-    EXPECT_EQ(Counter(0), tries);
+    for (int p = 0; p < 30; ++p) EXPECT_FALSE(isPortraitEnabled(p)) << p;
+    EXPECT_EQ(counterValue(2), score);
+    EXPECT_EQ(counterValue(0), tries);
     EXPECT_FALSE(menu.letterKey(keyOfCode(202))->isEnabled());
     EXPECT_TRUE(menu.letterKey(0)->isEnabled());
-    ClickKey(206);  // "О"
-    EXPECT_EQ(Counter(2), score + 10);
+    clickKey(206);  // "О"
+    EXPECT_EQ(counterValue(2), score + 10);
 }
 
 TEST_F(PanelsTest, ClosingAPanelWhileChoosingEnablesAllPortraitsAndKeepsTheHiddenOnesHidden) {
     for (int panelKey : {Qt::Key_F1, Qt::Key_F3}) {
         SCOPED_TRACE(panelKey == Qt::Key_F1 ? "help" : "best players");
-        PressShortcut(panelKey);
-        for (int p = 0; p < 30; ++p) EXPECT_FALSE(PortraitEnabled(p)) << p;
-        Click(menu.closeButton(panelKey == Qt::Key_F1 ? 1 : 0));
-        EXPECT_FALSE(Shown(Panel::Frame4));
-        EXPECT_FALSE(Shown(Panel::Frame5));
+        pressShortcut(panelKey);
+        for (int p = 0; p < 30; ++p) EXPECT_FALSE(isPortraitEnabled(p)) << p;
+        clickOn(menu.closeButton(panelKey == Qt::Key_F1 ? 1 : 0));
+        EXPECT_FALSE(panelShown(Panel::Frame4));
+        EXPECT_FALSE(panelShown(Panel::Frame5));
         for (int p = 0; p < 30; ++p) {
-            EXPECT_TRUE(PortraitEnabled(p)) << p;
-            EXPECT_EQ(PortraitShown(p), p < 10) << p;
+            EXPECT_TRUE(isPortraitEnabled(p)) << p;
+            EXPECT_EQ(isPortraitShown(p), p < 10) << p;
         }
     }
 }
 
 TEST_F(PanelsTest, NewGameDuringALevelGoesBackToTheGallery) {
-    ClickPortrait(5);
-    ClickContinue();
-    ClickKey(192);
-    PressShortcut(Qt::Key_F2);
-    EXPECT_FALSE(Shown(Panel::Frame2));
-    EXPECT_TRUE(Shown(Panel::Frame1));
-    EXPECT_EQ(Message(), QStringLiteral("Выберете девушку"));
-    EXPECT_EQ(Counter(2), 0);
+    clickPortrait(5);
+    clickContinue();
+    clickKey(192);
+    pressShortcut(Qt::Key_F2);
+    EXPECT_FALSE(panelShown(Panel::Frame2));
+    EXPECT_TRUE(panelShown(Panel::Frame1));
+    EXPECT_EQ(messageText(), QStringLiteral("Выберете девушку"));
+    EXPECT_EQ(counterValue(2), 0);
     EXPECT_EQ(g.stage, Choosing);
-    EXPECT_TRUE(AllKeysEnabled(false));
+    EXPECT_TRUE(allKeysEnabledOnScreen(false));
     EXPECT_FALSE(menu.commandButton(0)->isEnabled());
     EXPECT_FALSE(menu.commandButton(1)->isEnabled());
     for (int p = 0; p < 30; ++p) {
-        EXPECT_EQ(PortraitShown(p), p < 10) << p;
-        EXPECT_TRUE(PortraitEnabled(p)) << p;
+        EXPECT_EQ(isPortraitShown(p), p < 10) << p;
+        EXPECT_TRUE(isPortraitEnabled(p)) << p;
     }
 }
 
 TEST_F(PanelsTest, NewGameClosesAnOpenPanelAndEnablesThePortraits) {
-    PressShortcut(Qt::Key_F3);
-    ASSERT_TRUE(Shown(Panel::Frame4));
-    PressShortcut(Qt::Key_F2);
-    EXPECT_FALSE(Shown(Panel::Frame4));
-    for (int p = 0; p < 30; ++p) EXPECT_TRUE(PortraitEnabled(p)) << p;
+    pressShortcut(Qt::Key_F3);
+    ASSERT_TRUE(panelShown(Panel::Frame4));
+    pressShortcut(Qt::Key_F2);
+    EXPECT_FALSE(panelShown(Panel::Frame4));
+    for (int p = 0; p < 30; ++p) EXPECT_TRUE(isPortraitEnabled(p)) << p;
 
-    PressShortcut(Qt::Key_F1);
-    ASSERT_TRUE(Shown(Panel::Frame5));
-    PressShortcut(Qt::Key_F2);
-    EXPECT_FALSE(Shown(Panel::Frame5));
-    for (int p = 0; p < 30; ++p) EXPECT_TRUE(PortraitEnabled(p)) << p;
+    pressShortcut(Qt::Key_F1);
+    ASSERT_TRUE(panelShown(Panel::Frame5));
+    pressShortcut(Qt::Key_F2);
+    EXPECT_FALSE(panelShown(Panel::Frame5));
+    for (int p = 0; p < 30; ++p) EXPECT_TRUE(isPortraitEnabled(p)) << p;
 }
 
 }  // namespace

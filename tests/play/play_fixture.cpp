@@ -21,7 +21,7 @@ namespace {
 
 constexpr QRgb kFaceDown = qRgb(0xC0, 0xFF, 0xFF);  // the cells' own back colour
 
-bool IsKeyLetter(std::uint8_t code) { return code >= 192 && code <= 223; }
+bool isKeyLetter(std::uint8_t code) { return code >= 192 && code <= 223; }
 
 }  // namespace
 
@@ -34,55 +34,55 @@ PlayTest::PlayTest() {
 
 PlayTest::~PlayTest() = default;
 
-void PlayTest::Click(QWidget* widget) {
+void PlayTest::clickOn(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-void PlayTest::DoubleClickPortrait(int portrait) {
+void PlayTest::doubleClickPortrait(int portrait) {
     QWidget* widget = menu.portrait(portrait);
     // As the platform delivers it: a click, then the double click.
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-void PlayTest::Choose(MenuItem command) { menu.menuAction(command)->trigger(); }
+void PlayTest::choose(MenuItem command) { menu.menuAction(command)->trigger(); }
 
-void PlayTest::PressShortcut(int key) { QTest::keyClick(&menu, Qt::Key(key)); }
+void PlayTest::pressShortcut(int key) { QTest::keyClick(&menu, Qt::Key(key)); }
 
-void PlayTest::TypeName(const QString& text) { typeText(menu.nameBox(), text); }
+void PlayTest::typeName(const QString& text) { typeText(menu.nameBox(), text); }
 
-void PlayTest::PressEnterInName() { QTest::keyClick(menu.nameBox(), Qt::Key_Return); }
+void PlayTest::pressEnterInName() { QTest::keyClick(menu.nameBox(), Qt::Key_Return); }
 
-int PlayTest::Counter(int i) { return menu.counter(i)->text().toInt(); }
+int PlayTest::counterValue(int i) { return menu.counter(i)->text().toInt(); }
 
-int PlayTest::VisibleCells() {
+int PlayTest::visibleCells() {
     int n = 0;
     for (int i = 0; i < 14; ++i)
         if (!menu.cell(i)->isHidden()) ++n;
     return n;
 }
 
-std::string PlayTest::CellLetter(int cell) { return cp1251::toUtf8(menu.CellText(cell)); }
+std::string PlayTest::cellLetter(int cell) { return cp1251::toUtf8(menu.CellText(cell)); }
 
-bool PlayTest::FaceUp(int cell) {
+bool PlayTest::cellFaceUp(int cell) {
     const QColor colour = menu.cell(cell)->palette().color(QPalette::WindowText);
     return colour.rgb() == QApplication::palette().color(QPalette::Active, QPalette::WindowText).rgb() &&
            colour.rgb() != kFaceDown;
 }
 
-bool PlayTest::FaceDown(int cell) { return menu.cell(cell)->palette().color(QPalette::WindowText).rgb() == kFaceDown; }
+bool PlayTest::cellFaceDown(int cell) { return menu.cell(cell)->palette().color(QPalette::WindowText).rgb() == kFaceDown; }
 
-bool PlayTest::PortraitEnabled(int portrait) { return menu.portrait(portrait)->isEnabled(); }
+bool PlayTest::isPortraitEnabled(int portrait) { return menu.portrait(portrait)->isEnabled(); }
 
-bool PlayTest::PortraitShown(int portrait) { return !menu.portrait(portrait)->isHidden(); }
+bool PlayTest::isPortraitShown(int portrait) { return !menu.portrait(portrait)->isHidden(); }
 
-bool PlayTest::AllKeysEnabled(bool enabled) {
+bool PlayTest::allKeysEnabledOnScreen(bool enabled) {
     for (int i = 0; i < 31; ++i)
         if (menu.letterKey(i)->isEnabled() != enabled) return false;
     return true;
 }
 
-bool PlayTest::SubmenusEnabled(bool enabled) {
+bool PlayTest::submenusEnabled(bool enabled) {
     for (const char* name : {"skill", "temas", "rezim"}) {
         QMenu* submenu = menu.subMenu(name);
         if (submenu->isEnabled() != enabled || submenu->menuAction()->isEnabled() != enabled) return false;
@@ -90,60 +90,60 @@ bool PlayTest::SubmenusEnabled(bool enabled) {
     return true;
 }
 
-QString PlayTest::Message() { return menu.message()->text(); }
+QString PlayTest::messageText() { return menu.message()->text(); }
 
-std::vector<std::uint8_t> PlayTest::WordLetters() {
+std::vector<std::uint8_t> PlayTest::wordLetters() {
     std::vector<std::uint8_t> letters;
-    for (int cell = 0; cell < VisibleCells(); ++cell) {
+    for (int cell = 0; cell < visibleCells(); ++cell) {
         const std::string text = menu.CellText(cell);
         if (text == "-") continue;
         EXPECT_EQ(text.size(), 1u);
         auto code = static_cast<std::uint8_t>(text.front());
         if (code == kLetterShortI) code = kLetterI;  // "Й" is turned up by "И"
-        EXPECT_TRUE(IsKeyLetter(code)) << "cell " << cell << " holds no key's letter";
+        EXPECT_TRUE(isKeyLetter(code)) << "cell " << cell << " holds no key's letter";
         if (std::find(letters.begin(), letters.end(), code) == letters.end()) letters.push_back(code);
     }
     return letters;
 }
 
-void PlayTest::SolveWord() {
-    const int cells = VisibleCells();
-    for (std::uint8_t code : WordLetters()) {
+void PlayTest::solveWord() {
+    const int cells = visibleCells();
+    for (std::uint8_t code : wordLetters()) {
         int matches = 0;
         for (int cell = 0; cell < cells; ++cell) {
             auto held = static_cast<std::uint8_t>(menu.CellText(cell).front());
             if (held == code || (code == kLetterI && held == kLetterShortI)) {
-                EXPECT_TRUE(FaceDown(cell)) << cell;
+                EXPECT_TRUE(cellFaceDown(cell)) << cell;
                 ++matches;
             }
         }
-        const int tries = Counter(0);
-        const int score = Counter(2);
-        ClickKey(code);
+        const int tries = counterValue(0);
+        const int score = counterValue(2);
+        clickKey(code);
         EXPECT_FALSE(menu.letterKey(keyOfCode(code))->isEnabled());
         // After the level's last word the tries are paid out; the caller checks that.
         if (g.stage != WordSolved) {
-            EXPECT_EQ(Counter(2), score + matches * g.pointsPerLetter);
-            EXPECT_EQ(Counter(0), tries + matches - 1);
+            EXPECT_EQ(counterValue(2), score + matches * g.pointsPerLetter);
+            EXPECT_EQ(counterValue(0), tries + matches - 1);
         }
         for (int cell = 0; cell < cells; ++cell) {
             const auto held = static_cast<std::uint8_t>(menu.CellText(cell).front());
             if (held == code || (code == kLetterI && held == kLetterShortI)) {
-                EXPECT_TRUE(FaceUp(cell)) << cell;
+                EXPECT_TRUE(cellFaceUp(cell)) << cell;
             }
         }
     }
-    for (int cell = 0; cell < cells; ++cell) EXPECT_TRUE(FaceUp(cell)) << cell;
+    for (int cell = 0; cell < cells; ++cell) EXPECT_TRUE(cellFaceUp(cell)) << cell;
 }
 
-void PlayTest::LoseByMisses() {
-    const std::vector<std::uint8_t> letters = WordLetters();
-    for (std::uint8_t code = 223; code >= 192 && Shown(Panel::Frame2); --code) {
+void PlayTest::loseByMisses() {
+    const std::vector<std::uint8_t> letters = wordLetters();
+    for (std::uint8_t code = 223; code >= 192 && panelShown(Panel::Frame2); --code) {
         if (code == kLetterShortI || std::find(letters.begin(), letters.end(), code) != letters.end()) continue;
         if (!menu.letterKey(keyOfCode(code))->isEnabled()) continue;
-        ClickKey(code);
+        clickKey(code);
     }
-    ASSERT_FALSE(Shown(Panel::Frame2)) << "the tries did not run out";
+    ASSERT_FALSE(panelShown(Panel::Frame2)) << "the tries did not run out";
 }
 
 }  // namespace pelkora::test

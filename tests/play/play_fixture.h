@@ -44,37 +44,37 @@ protected:
     std::filesystem::path database() const { return folder.database(); }
 
     // Input as the player gives it.
-    void Click(QWidget* widget);
-    void ClickPortrait(int portrait) { Click(menu.portrait(portrait)); }
-    void DoubleClickPortrait(int portrait);
-    void ClickKey(std::uint8_t code) { Click(menu.letterKey(keyOfCode(code))); }
-    void ClickContinue() { Click(menu.commandButton(1)); }
-    void ClickCancel() { Click(menu.commandButton(0)); }
-    void ClickPicture(int level) { Click(pictures.picture(level)); }
-    void Choose(MenuItem command);
-    void PressShortcut(int key);  // F1, F2, F3
-    void TypeName(const QString& text);
-    void PressEnterInName();
+    void clickOn(QWidget* widget);
+    void clickPortrait(int portrait) { clickOn(menu.portrait(portrait)); }
+    void doubleClickPortrait(int portrait);
+    void clickKey(std::uint8_t code) { clickOn(menu.letterKey(keyOfCode(code))); }
+    void clickContinue() { clickOn(menu.commandButton(1)); }
+    void clickCancel() { clickOn(menu.commandButton(0)); }
+    void clickPicture(int level) { clickOn(pictures.picture(level)); }
+    void choose(MenuItem command);
+    void pressShortcut(int key);  // F1, F2, F3
+    void typeName(const QString& text);
+    void pressEnterInName();
 
     // What the window shows.
-    int Counter(int i);  // tries, words, score
-    int VisibleCells();
-    std::string CellLetter(int cell);  // UTF-8
-    bool FaceUp(int cell);
-    bool FaceDown(int cell);
-    bool PortraitEnabled(int portrait);
-    bool PortraitShown(int portrait);
-    bool AllKeysEnabled(bool enabled);
-    bool SubmenusEnabled(bool enabled);
-    bool Shown(Panel p) const { return menu.isPanelVisible(p); }
-    QString Message();
-    std::vector<std::uint8_t> WordLetters();  // distinct key letters of the laid-out word
+    int counterValue(int i);  // tries, words, score
+    int visibleCells();
+    std::string cellLetter(int cell);  // UTF-8
+    bool cellFaceUp(int cell);
+    bool cellFaceDown(int cell);
+    bool isPortraitEnabled(int portrait);
+    bool isPortraitShown(int portrait);
+    bool allKeysEnabledOnScreen(bool enabled);
+    bool submenusEnabled(bool enabled);
+    bool panelShown(Panel p) const { return menu.isPanelVisible(p); }
+    QString messageText();
+    std::vector<std::uint8_t> wordLetters();  // distinct key letters of the laid-out word
 
     // Presses the key of every letter of the word in the cells, checking each
     // press's cells and counters.
-    void SolveWord();
+    void solveWord();
     // Presses keys of letters the word does not hold until the tries run out.
-    void LoseByMisses();
+    void loseByMisses();
 
     pelkora::test::GameFolder folder;
     GameState g;

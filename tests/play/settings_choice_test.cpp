@@ -12,16 +12,16 @@
 namespace pelkora::test {
 namespace {
 
-std::string Check(MenuItem item, bool on) {
+std::string menuCheckLine(MenuItem item, bool on) {
     return "SetMenuChecked(" + std::string(menuItemName(item)) + "," + (on ? "true" : "false") + ")";
 }
 
 // Every item of the submenu is written in table order, the chosen one on and
 // the rest off, so a stale mark on another item cannot survive.
 template <typename Row, std::size_t N>
-std::vector<std::string> ExpectedMarks(const std::array<Row, N>& rows, MenuItem chosen) {
+std::vector<std::string> expectedMarks(const std::array<Row, N>& rows, MenuItem chosen) {
     std::vector<std::string> lines;
-    for (const Row& row : rows) lines.push_back(Check(row.item, row.item == chosen));
+    for (const Row& row : rows) lines.push_back(menuCheckLine(row.item, row.item == chosen));
     return lines;
 }
 
@@ -49,7 +49,7 @@ TEST_F(SettingsChoiceTest, DifficultyTakesItsRowAndMovesTheMarkOnly) {
         EXPECT_EQ(g.triesPerWord, row.triesPerWord);
         EXPECT_EQ(g.pointsPerLetter, row.pointsPerLetter);
         // Nothing else: the level's tries are counted when it starts.
-        EXPECT_EQ(view.log, ExpectedMarks(kDifficulties, row.item));
+        EXPECT_EQ(view.log, expectedMarks(kDifficulties, row.item));
         EXPECT_EQ(g.score, 123);
         EXPECT_EQ(g.levelsDone, 2);
         EXPECT_EQ(g.triesLeft, 77);
@@ -85,7 +85,7 @@ TEST_F(SettingsChoiceTest, ModeTakesItsRowRecountsTheLevelAndShowsItsPortraits) 
         for (int p = 0; p < kPortraitCount; ++p)
             EXPECT_EQ(view.portraitVisible[p], p >= c.row.firstPortrait && p < c.row.firstPortrait + 10) << p;
         // The marks come first, then the counters, then the gallery.
-        const std::vector<std::string> marks = ExpectedMarks(kModes, c.row.item);
+        const std::vector<std::string> marks = expectedMarks(kModes, c.row.item);
         ASSERT_GE(view.log.size(), marks.size());
         EXPECT_EQ(std::vector<std::string>(view.log.begin(), view.log.begin() + 3), marks);
         EXPECT_LT(view.find("ShowWordsLeft(" + std::to_string(c.expectedWords) + ")"),

@@ -13,12 +13,12 @@
 namespace pelkora::test {
 namespace {
 
-void UseMode(GameState& g, const ModeRow& mode) {
+void useMode(GameState& g, const ModeRow& mode) {
     g.modeName = mode.caption;
     g.extraWords = mode.extraWords;
 }
 
-void UseDifficulty(GameState& g, const DifficultyRow& difficulty) {
+void useDifficulty(GameState& g, const DifficultyRow& difficulty) {
     g.difficultyName = difficulty.caption;
     g.triesPerWord = difficulty.triesPerWord;
     g.pointsPerLetter = difficulty.pointsPerLetter;
@@ -69,8 +69,8 @@ TEST_P(ComputeLevelSizeTest, SetsWordsAndTriesAndShowsTriesThenWords) {
     const LevelSizeCase c = GetParam();
     GameState g;
     SetStartValues(g);
-    UseMode(g, kModes[c.mode]);
-    UseDifficulty(g, kDifficulties[c.difficulty]);
+    useMode(g, kModes[c.mode]);
+    useDifficulty(g, kDifficulties[c.difficulty]);
     g.level = c.level;
     RecordingGameView view;
     ComputeLevelSize(g, view);
@@ -124,7 +124,7 @@ TEST_P(ShowModeGirlsTest, ShowsTheModesTenPortraitsOnly) {
     const ModeGirlsCase c = GetParam();
     GameState g;
     SetStartValues(g);
-    UseMode(g, kModes[c.mode]);
+    useMode(g, kModes[c.mode]);
     RecordingGameView view;
     view.portraitVisible.fill(true);
     view.portraitVisible[c.firstShown + 3] = false;  // a completed portrait comes back
@@ -155,11 +155,11 @@ TEST(ShowModeGirls, ComparesTheCaptionExactly) {
 }
 
 // A game in the middle of a level of "Норма", with the name entry open.
-GameState GameInPlay(RecordingGameView& view) {
+GameState gameInPlay(RecordingGameView& view) {
     GameState g;
     SetStartValues(g);
-    UseMode(g, kModes[1]);
-    UseDifficulty(g, kDifficulties[2]);
+    useMode(g, kModes[1]);
+    useDifficulty(g, kDifficulties[2]);
     g.themeName = kThemes[1].caption;
     g.wordTable = kThemes[1].wordTable;
     g.workTable = kThemes[1].workTable;
@@ -203,7 +203,7 @@ GameState GameInPlay(RecordingGameView& view) {
 
 TEST(ResetGame, BringsBackTheBeginningOfAGame) {
     RecordingGameView view;
-    GameState g = GameInPlay(view);
+    GameState g = gameInPlay(view);
     ResetGame(g, view);
 
     EXPECT_EQ(g.stage, Choosing);
@@ -235,7 +235,7 @@ TEST(ResetGame, BringsBackTheBeginningOfAGame) {
 
 TEST(ResetGame, LeavesTheSettingsTheLevelAndTheOpenNameEntry) {
     RecordingGameView view;
-    GameState g = GameInPlay(view);
+    GameState g = gameInPlay(view);
     const RecordingGameView before = view;
     ResetGame(g, view);
 
@@ -271,7 +271,7 @@ TEST(ResetGame, LeavesTheSettingsTheLevelAndTheOpenNameEntry) {
 
 TEST(ResetGame, TakesItsStepsInOrder) {
     RecordingGameView view;
-    GameState g = GameInPlay(view);
+    GameState g = gameInPlay(view);
     ResetGame(g, view);
 
     std::vector<std::string> expected{"SetKeysEnabled(false)", "SetPanelVisible(Frame2,false)",

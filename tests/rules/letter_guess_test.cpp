@@ -62,7 +62,7 @@ TEST_P(GuessLetterTest, TurnsUpTheMatchingCellsScoringEachAndGivingTriesBack) {
     const GuessCase& c = GetParam();
     WordInPlay w(c.word, 20, 3);
     const int shownBefore = w.g.lettersShown;
-    w.player.PressKey(code(c.key));
+    w.player.pressKey(code(c.key));
     EXPECT_EQ(w.faceUp(), c.faceUp);
     EXPECT_EQ(w.g.score, 10 * c.turnedUp);
     EXPECT_EQ(w.g.triesLeft, 20 + c.turnedUp - 1);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GuessLetter, AWordWithYoOrLowerCaseCanNeverBeSolved) {
     for (std::string_view word : {"ЁЖ"_cp, "Ёж"_cp, "ДОм"_cp}) {
         WordInPlay w(word, 60, 1);
-        for (int key = 0; key < kKeyCount; ++key) w.player.PressKey(keyCode(key));
+        for (int key = 0; key < kKeyCount; ++key) w.player.pressKey(keyCode(key));
         EXPECT_FALSE(w.view.continueEnabled) << cp1251::toUtf8(word);
         EXPECT_EQ(w.g.wordsLeft, 1);
         EXPECT_LT(w.g.lettersShown, w.g.wordLength);
@@ -102,10 +102,10 @@ TEST(GuessLetter, AWordWithYoOrLowerCaseCanNeverBeSolved) {
 
 TEST(FinishWord, AWordWithMoreToGoLeavesTheStageAndPaysNoBonus) {
     WordInPlay w("ДОН"_cp, 9, 3);
-    w.player.PressKey(code("Д"_cp));
-    w.player.PressKey(code("О"_cp));
+    w.player.pressKey(code("Д"_cp));
+    w.player.pressKey(code("О"_cp));
     w.view.clearLog();
-    w.player.PressKey(code("Н"_cp));
+    w.player.pressKey(code("Н"_cp));
     EXPECT_EQ(w.g.stage, Playing);
     EXPECT_EQ(w.g.wordsLeft, 2);
     EXPECT_EQ(w.view.wordsLeft, "2");
@@ -121,11 +121,11 @@ TEST(FinishWord, AWordWithMoreToGoLeavesTheStageAndPaysNoBonus) {
 
 TEST(FinishWord, TheLevelsLastWordPaysTenPointsForEveryTryLeft) {
     WordInPlay w("ОБЬ"_cp, 4, 1);
-    w.player.PressKey(code("Ы"_cp));  // a miss: 3 tries left
-    w.player.PressKey(code("О"_cp));
-    w.player.PressKey(code("Б"_cp));
+    w.player.pressKey(code("Ы"_cp));  // a miss: 3 tries left
+    w.player.pressKey(code("О"_cp));
+    w.player.pressKey(code("Б"_cp));
     w.view.clearLog();
-    w.player.PressKey(code("Ь"_cp));
+    w.player.pressKey(code("Ь"_cp));
     EXPECT_EQ(w.g.stage, WordSolved);
     EXPECT_EQ(w.g.triesLeft, 0);
     EXPECT_EQ(w.view.triesLeft, "0");
@@ -143,7 +143,7 @@ TEST(FinishWord, AWordOfHyphensIsClosedOnlyByTheNextPressWhichCostsATry) {
     WordInPlay w("--"_cp, 5, 2);
     EXPECT_EQ(w.g.lettersShown, 2);
     EXPECT_FALSE(w.view.continueEnabled);
-    w.player.PressKey(code("А"_cp));
+    w.player.pressKey(code("А"_cp));
     EXPECT_EQ(w.g.triesLeft, 4);
     EXPECT_EQ(w.g.wordsLeft, 1);
     EXPECT_TRUE(w.view.continueEnabled);
@@ -151,8 +151,8 @@ TEST(FinishWord, AWordOfHyphensIsClosedOnlyByTheNextPressWhichCostsATry) {
 
 TEST(GuessLetter, ALetterTurnedUpGivesItsTryBackSoAHitCostsNothing) {
     WordInPlay w("КОТ"_cp, 1, 2);
-    w.player.PressKey(code("К"_cp));
-    w.player.PressKey(code("О"_cp));
+    w.player.pressKey(code("К"_cp));
+    w.player.pressKey(code("О"_cp));
     EXPECT_EQ(w.g.triesLeft, 1);
     EXPECT_EQ(w.g.stage, Playing);
 }

@@ -96,12 +96,12 @@ struct LevelJustWon {
         view.clearLog();
     }
 
-    void Continue() { ContinueRound(g, view, pictures); }
+    void pressContinue() { ContinueRound(g, view, pictures); }
 };
 
 TEST(RunRoundStage, LevelDoneShowsThePictureAndTheCongratulation) {
     LevelJustWon w(0);
-    w.Continue();
+    w.pressContinue();
     ASSERT_GE(w.view.log.size(), 3u);
     EXPECT_EQ(w.view.log[0], "SetKeysEnabled(true)");
     EXPECT_EQ(w.view.log[1], "SetWindowMinimised(true)");
@@ -125,7 +125,7 @@ TEST(RunRoundStage, LevelDoneShowsThePictureAndTheCongratulation) {
 TEST(RunRoundStage, TheTenthLevelDoneMovesTheModeOnWhileThePictureIsShown) {
     LevelJustWon w(7);
     w.g.levelsDone = 9;
-    w.Continue();
+    w.pressContinue();
     EXPECT_EQ(w.g.modeName, "Норма"_cp);
     EXPECT_EQ(w.g.levelsDone, 0);
     const int message =
@@ -145,13 +145,13 @@ class ReturningTest : public ::testing::TestWithParam<ReturnCase> {};
 
 TEST_P(ReturningTest, HidesTheCompletedPortraitAndSetsTheTriesPerWordByTheDifficulty) {
     LevelJustWon w(3);
-    w.Continue();                      // LevelDone
+    w.pressContinue();                      // LevelDone
     w.view.SetWindowMinimised(false);  // the click on the picture
     w.view.SetWindowEnabled(true);
     w.g.difficultyName = GetParam().difficulty;
     w.g.triesPerWord = 99;
     w.view.clearLog();
-    w.Continue();  // Returning
+    w.pressContinue();  // Returning
     EXPECT_EQ(w.g.stage, Choosing);
     EXPECT_EQ(w.g.triesPerWord, GetParam().triesPerWord);
     EXPECT_EQ(w.view.log,

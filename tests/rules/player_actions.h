@@ -15,17 +15,17 @@ struct Player {
     RecordingGameView& view;
     RecordingPictureView& pictures;
 
-    void ClickPortrait(int portrait);
-    void PressContinue();
-    void PressKey(std::uint8_t letterCode);
-    void CancelYes();
-    void ClickPicture();
+    void clickPortrait(int portrait);
+    void pressContinue();
+    void pressKey(std::uint8_t letterCode);
+    void cancelYes();
+    void clickPicture();
 
     // Presses, once each, the keys of the letters of the word in the cells
     // until the word is solved; returns how many keys it pressed.
-    int SolveWord();
+    int solveWord();
     // Presses keys whose letters the word does not hold until the game is lost.
-    void LoseByMisses();
+    void loseByMisses();
 };
 
 }  // namespace pelkora::test

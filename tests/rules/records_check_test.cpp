@@ -35,7 +35,7 @@ TEST_P(RecordsCheckTest, FindsTheHighestRowTheScoreReachesOrTies) {
     std::array<FieldValue, 3> rows;
     for (int i = 0; i < 3; ++i)
         if (c.stored[i]) rows[i] = FieldValue(std::int64_t{*c.stored[i]});
-    WriteScores(database(), kStudentBon, rows);
+    writeScores(database(), kStudentBon, rows);
     g.score = c.score;
     EndGame(g, view);
 
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameWithDatabase, ACheckThatReachesNoRowLeavesAnOpenEntrysRowAndScore) {
-    WriteScores(database(), kStudentBon,
+    writeScores(database(), kStudentBon,
                 {FieldValue(std::int64_t{300}), FieldValue(std::int64_t{200}), FieldValue(std::int64_t{100})});
     g.score = 150;
     EndGame(g, view);
@@ -96,8 +96,8 @@ TEST_F(GameWithDatabase, ACheckThatReachesNoRowLeavesAnOpenEntrysRowAndScore) {
 }
 
 TEST_F(GameWithDatabase, ARecordKeepsTheColumnOfItsCheckUntilTheNextRecord) {
-    WriteScores(database(), 5, {FieldValue(std::int64_t{900}), FieldValue(std::int64_t{800}), FieldValue(std::int64_t{700})});
-    WriteScores(database(), kStudentBon,
+    writeScores(database(), 5, {FieldValue(std::int64_t{900}), FieldValue(std::int64_t{800}), FieldValue(std::int64_t{700})});
+    writeScores(database(), kStudentBon,
                 {FieldValue(std::int64_t{300}), FieldValue(std::int64_t{200}), FieldValue(std::int64_t{100})});
     g.scoreColumn = kStudentBon;
     g.score = 150;
@@ -120,9 +120,9 @@ TEST_F(GameWithDatabase, ARecordKeepsTheColumnOfItsCheckUntilTheNextRecord) {
 
 TEST_F(GameWithDatabase, TheCheckReadsTheCurrentDifficultysColumn) {
     // Крутой's column holds a high score, Студент's a low one.
-    WriteScores(database(), 5,
+    writeScores(database(), 5,
                 {FieldValue(std::int64_t{900}), FieldValue(std::int64_t{800}), FieldValue(std::int64_t{700})});
-    WriteScores(database(), kStudentBon,
+    writeScores(database(), kStudentBon,
                 {FieldValue(std::int64_t{3}), FieldValue(std::int64_t{2}), FieldValue(std::int64_t{1})});
     g.score = 500;
     g.scoreColumn = 5;
@@ -135,7 +135,7 @@ TEST_F(GameWithDatabase, TheCheckReadsTheCurrentDifficultysColumn) {
 }
 
 TEST_F(GameWithDatabase, APlayersTableWithoutItsThreeRowsIsAClearFailure) {
-    EditTable(database(), "Players", [](Recordset& players) {
+    editTable(database(), "Players", [](Recordset& players) {
         players.moveLast();
         players.deleteCurrent();
     });

@@ -15,10 +15,10 @@ using test::GameWithDatabase;
 
 constexpr int kStudentBon = 6;
 
-FieldValue Score(std::int64_t n) { return FieldValue(n); }
+FieldValue scoreValue(std::int64_t n) { return FieldValue(n); }
 
 // Letters of the laid-out word that a key turns up (hyphens are face up already).
-int LettersToTurn(const RecordingGameView& view) {
+int lettersToTurn(const RecordingGameView& view) {
     int letters = 0;
     for (const RecordedCell& cell : view.cells)
         if (cell.visible && !cell.faceUp) ++letters;
@@ -26,15 +26,15 @@ int LettersToTurn(const RecordingGameView& view) {
 }
 
 TEST_F(GameWithDatabase, ALevelOfSeveralWordsFromThePortraitToTheGallery) {
-    const std::size_t workBefore = ReadNames(database(), "WorkCity").size();
+    const std::size_t workBefore = readNames(database(), "WorkCity").size();
     ASSERT_GE(workBefore, 3u);
 
-    player.ClickPortrait(2);
+    player.clickPortrait(2);
     EXPECT_EQ(view.message, "Уровень 2. Продолжить?"_cp);
     EXPECT_TRUE(view.continueEnabled);
     EXPECT_TRUE(view.cancelEnabled);
 
-    player.PressContinue();
+    player.pressContinue();
     EXPECT_EQ(g.stage, Playing);
     EXPECT_FALSE(view.panel(Panel::Frame1));
     EXPECT_TRUE(view.panel(Panel::Frame2));
@@ -55,15 +55,15 @@ TEST_F(GameWithDatabase, ALevelOfSeveralWordsFromThePortraitToTheGallery) {
         ASSERT_FALSE(view.continueEnabled);
         words.push_back(view.laidOutWord());
         EXPECT_EQ(int(words.back().size()), g.wordLength);
-        letters += LettersToTurn(view);
-        presses += player.SolveWord();
+        letters += lettersToTurn(view);
+        presses += player.solveWord();
         EXPECT_TRUE(view.continueEnabled);
         EXPECT_TRUE(view.allKeysEnabled(false));
         EXPECT_EQ(view.wordsLeft, std::to_string(3 - word));
         if (word < 3) {
             EXPECT_EQ(g.stage, Playing);
             EXPECT_EQ(g.score, 10 * letters);
-            player.PressContinue();
+            player.pressContinue();
             EXPECT_EQ(g.stage, Playing);
             EXPECT_TRUE(view.allKeysEnabled(true));
         }
@@ -75,7 +75,7 @@ TEST_F(GameWithDatabase, ALevelOfSeveralWordsFromThePortraitToTheGallery) {
     EXPECT_EQ(g.score, 10 * letters + 10 * triesLeft);
     EXPECT_EQ(view.score, std::to_string(g.score));
 
-    player.PressContinue();
+    player.pressContinue();
     EXPECT_EQ(g.stage, LevelDone);
     EXPECT_EQ(pictures.shown, std::vector<int>{2});
     EXPECT_TRUE(view.windowMinimised);
@@ -83,10 +83,10 @@ TEST_F(GameWithDatabase, ALevelOfSeveralWordsFromThePortraitToTheGallery) {
     EXPECT_EQ(view.message, "Поздравляю! Вы угадали все слова уровня 2\r\nХотите продолжить игру ?"_cp);
     EXPECT_EQ(g.levelsDone, 1);
 
-    player.ClickPicture();
+    player.clickPicture();
     EXPECT_TRUE(view.continueEnabled);
     EXPECT_TRUE(view.cancelEnabled);
-    player.PressContinue();
+    player.pressContinue();
     EXPECT_EQ(g.stage, Choosing);
     EXPECT_FALSE(view.portraitVisible[2]);
     EXPECT_EQ(view.visiblePortraitCount(), 9);
@@ -97,7 +97,7 @@ TEST_F(GameWithDatabase, ALevelOfSeveralWordsFromThePortraitToTheGallery) {
     EXPECT_EQ(view.messageFontSize, 24);
     EXPECT_TRUE(view.allKeysEnabled(false));
     EXPECT_EQ(g.score, 10 * letters + 10 * triesLeft) << "the score runs on";
-    EXPECT_EQ(ReadNames(database(), "WorkCity").size(), workBefore - 3) << "each drawn word left the working table";
+    EXPECT_EQ(readNames(database(), "WorkCity").size(), workBefore - 3) << "each drawn word left the working table";
 }
 
 TEST_F(GameWithDatabase, TenLevelsOfEachModeMoveTheGameRoundTheModes) {
@@ -108,16 +108,16 @@ TEST_F(GameWithDatabase, TenLevelsOfEachModeMoveTheGameRoundTheModes) {
         for (int k = 0; k < 10; ++k) {
             const int portrait = mode.firstPortrait + k;
             ASSERT_TRUE(view.portraitVisible[portrait]);
-            player.ClickPortrait(portrait);
-            player.PressContinue();
+            player.clickPortrait(portrait);
+            player.pressContinue();
             ASSERT_EQ(g.wordsLeft, k + 1 + mode.extraWords);
             while (g.stage != WordSolved) {
-                player.SolveWord();
-                if (g.stage == Playing) player.PressContinue();
+                player.solveWord();
+                if (g.stage == Playing) player.pressContinue();
             }
-            player.PressContinue();
-            player.ClickPicture();
-            player.PressContinue();
+            player.pressContinue();
+            player.clickPicture();
+            player.pressContinue();
             ASSERT_EQ(g.stage, Choosing);
         }
     }
@@ -152,18 +152,18 @@ class LostGameTest : public GameWithDatabase, public ::testing::WithParamInterfa
 
 TEST_P(LostGameTest, TriesRunOutWithOneLetterFound) {
     const LostGameCase& c = GetParam();
-    WriteScores(database(), kStudentBon, {Score(300), Score(200), Score(c.row3)});
-    const std::size_t workBefore = ReadNames(database(), "WorkCity").size();
-    player.ClickPortrait(0);
-    player.PressContinue();
+    writeScores(database(), kStudentBon, {scoreValue(300), scoreValue(200), scoreValue(c.row3)});
+    const std::size_t workBefore = readNames(database(), "WorkCity").size();
+    player.clickPortrait(0);
+    player.pressContinue();
     const std::string word = view.laidOutWord();
     std::uint8_t first = static_cast<std::uint8_t>(word[0]);
     if (first == kLetterShortI) first = kLetterI;
-    player.PressKey(first);
+    player.pressKey(first);
     const int scored = g.score;
     ASSERT_GT(scored, 0);
     ASSERT_EQ(g.stage, Playing);
-    player.LoseByMisses();
+    player.loseByMisses();
 
     EXPECT_EQ(view.triesLeft, "0");
     EXPECT_EQ(g.stage, Choosing);
@@ -174,7 +174,7 @@ TEST_P(LostGameTest, TriesRunOutWithOneLetterFound) {
     EXPECT_EQ(g.wordsLeft, 1);
     EXPECT_TRUE(view.panel(Panel::Frame1));
     EXPECT_FALSE(view.panel(Panel::Frame2));
-    EXPECT_EQ(ReadNames(database(), "WorkCity").size(), workBefore - 1)
+    EXPECT_EQ(readNames(database(), "WorkCity").size(), workBefore - 1)
         << "the word stays drawn although the game is lost";
     EXPECT_EQ(view.messageFontSize, 12);
     if (c.record) {
@@ -201,10 +201,10 @@ INSTANTIATE_TEST_SUITE_P(Records, LostGameTest,
                                            LostGameCase{"without_a_record", 100000, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The cancel button's own steps are in Player::CancelYes; then EndGame.
+// The cancel button's own steps are in Player::cancelYes; then EndGame.
 class CancelTest : public GameWithDatabase {
 protected:
-    void ExpectReset(int score) {
+    void expectReset(int score) {
         EXPECT_EQ(view.message, std::string("Проигрыш. Количество набранных очков "_cp) + std::to_string(score) +
                                     std::string("\r\nПопробуйте ещё раз..."_cp));
         EXPECT_EQ(g.stage, Choosing);
@@ -225,36 +225,36 @@ protected:
 };
 
 TEST_F(CancelTest, BeforeALevelEndsTheGameWithNoScore) {
-    WriteScores(database(), kStudentBon, {Score(300), Score(200), Score(100)});
-    const std::size_t workBefore = ReadNames(database(), "WorkCity").size();
-    player.ClickPortrait(4);
-    player.CancelYes();
-    ExpectReset(0);
-    EXPECT_EQ(ReadNames(database(), "WorkCity").size(), workBefore) << "no word was drawn";
+    writeScores(database(), kStudentBon, {scoreValue(300), scoreValue(200), scoreValue(100)});
+    const std::size_t workBefore = readNames(database(), "WorkCity").size();
+    player.clickPortrait(4);
+    player.cancelYes();
+    expectReset(0);
+    EXPECT_EQ(readNames(database(), "WorkCity").size(), workBefore) << "no word was drawn";
 }
 
 TEST_F(CancelTest, DuringAWordWithoutARecordResetsTheGame) {
-    WriteScores(database(), kStudentBon, {Score(300), Score(200), Score(100)});
-    player.ClickPortrait(1);
-    player.PressContinue();
-    player.CancelYes();
-    ExpectReset(0);
+    writeScores(database(), kStudentBon, {scoreValue(300), scoreValue(200), scoreValue(100)});
+    player.clickPortrait(1);
+    player.pressContinue();
+    player.cancelYes();
+    expectReset(0);
 }
 
 TEST_F(CancelTest, DuringAWordWithARecordOpensTheNameEntryAndLeavesTheWordInPlay) {
-    WriteScores(database(), kStudentBon, {Score(300), Score(200), Score(5)});
-    player.ClickPortrait(1);  // two words
-    player.PressContinue();
-    player.SolveWord();
-    player.PressContinue();
+    writeScores(database(), kStudentBon, {scoreValue(300), scoreValue(200), scoreValue(5)});
+    player.clickPortrait(1);  // two words
+    player.pressContinue();
+    player.solveWord();
+    player.pressContinue();
     const int score = g.score;
     const std::string word = view.laidOutWord();
     std::uint8_t first = static_cast<std::uint8_t>(word[0]);
     if (first == kLetterShortI) first = kLetterI;
-    player.PressKey(first);
+    player.pressKey(first);
     const int pressedScore = g.score;
     ASSERT_GT(pressedScore, score);
-    player.CancelYes();
+    player.cancelYes();
 
     EXPECT_EQ(g.recordPosition, 3);
     EXPECT_TRUE(view.panel(Panel::Frame3));
@@ -273,17 +273,17 @@ TEST_F(CancelTest, DuringAWordWithARecordOpensTheNameEntryAndLeavesTheWordInPlay
 }
 
 TEST_F(CancelTest, AfterALevelReportsTheLevelsScoreAndResetsTheGame) {
-    WriteScores(database(), kStudentBon, {Score(300000), Score(200000), Score(100000)});
-    player.ClickPortrait(0);
-    player.PressContinue();
-    player.SolveWord();
-    player.PressContinue();  // the picture
-    player.ClickPicture();
+    writeScores(database(), kStudentBon, {scoreValue(300000), scoreValue(200000), scoreValue(100000)});
+    player.clickPortrait(0);
+    player.pressContinue();
+    player.solveWord();
+    player.pressContinue();  // the picture
+    player.clickPicture();
     ASSERT_EQ(g.stage, LevelDone);
     const int score = g.score;
     ASSERT_GT(score, 0);
-    player.CancelYes();
-    ExpectReset(score);
+    player.cancelYes();
+    expectReset(score);
     EXPECT_EQ(g.levelsDone, 0);
 }
 

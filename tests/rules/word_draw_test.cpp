@@ -22,7 +22,7 @@ namespace {
 using test::GameWithDatabase;
 
 // The position the first number of a never-seeded generator picks among count records.
-int FirstDrawPosition(int count) {
+int firstDrawPosition(int count) {
     std::mt19937 fresh;
     const double u = double(fresh()) / 4294967296.0;
     return int(std::floor(u * count));
@@ -39,7 +39,7 @@ class DrawLayoutTest : public GameWithDatabase, public ::testing::WithParamInter
 
 TEST_P(DrawLayoutTest, LaysTheWordOutFaceDownFromTheStartTable) {
     const LayoutCase& c = GetParam();
-    WriteWordsCp1251(database(), "WorkCity", {c.word});
+    writeWordsCp1251(database(), "WorkCity", {c.word});
     g.cellLeft = 7777;
     DrawNewWord(g, view);
     const int length = int(c.word.size());
@@ -56,7 +56,7 @@ TEST_P(DrawLayoutTest, LaysTheWordOutFaceDownFromTheStartTable) {
     EXPECT_EQ(g.cellLeft, c.firstLeft + 480 * length);
     EXPECT_EQ(g.lettersShown, 0);
     EXPECT_EQ(g.database, nullptr) << "closed at the end of the draw";
-    EXPECT_TRUE(ReadNames(database(), "WorkCity").empty()) << "the drawn record is deleted";
+    EXPECT_TRUE(readNames(database(), "WorkCity").empty()) << "the drawn record is deleted";
     // Each cell: visible, face down, its letter, its place.
     EXPECT_EQ(view.log[0], "SetCellVisible(0,true)");
     EXPECT_EQ(view.log[1], "SetCellFaceUp(0,false)");
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, DrawLayoutTest,
                                            LayoutCase{"ТВЕРЬ"_cp, 2400}));
 
 TEST_F(GameWithDatabase, AOneLetterWordKeepsCellLeft) {
-    WriteWordsCp1251(database(), "WorkCity", {"Я"_cp});
+    writeWordsCp1251(database(), "WorkCity", {"Я"_cp});
     g.cellLeft = 5555;
     DrawNewWord(g, view);
     EXPECT_EQ(view.cells[0].left, 5555);
@@ -81,7 +81,7 @@ TEST_F(GameWithDatabase, AOneLetterWordKeepsCellLeft) {
 }
 
 TEST_F(GameWithDatabase, AStoredWordOfMoreThanFourteenCharactersIsPlayedByItsFirstFourteen) {
-    WriteWordsCp1251(database(), "WorkCity", {"АБВГДЕЖЗИКЛМНОПРСТ"_cp});
+    writeWordsCp1251(database(), "WorkCity", {"АБВГДЕЖЗИКЛМНОПРСТ"_cp});
     g.triesLeft = 30;
     g.wordsLeft = 2;
     DrawNewWord(g, view);
@@ -90,12 +90,12 @@ TEST_F(GameWithDatabase, AStoredWordOfMoreThanFourteenCharactersIsPlayedByItsFir
     EXPECT_EQ(view.cells[0].left, 180);
     EXPECT_EQ(g.cellLeft, 180 + 14 * 480);
     view.SetKeysEnabled(true);
-    EXPECT_EQ(player.SolveWord(), 14);
+    EXPECT_EQ(player.solveWord(), 14);
     EXPECT_EQ(g.wordsLeft, 1);
 }
 
 TEST_F(GameWithDatabase, HyphensStandFaceUpAndAreCounted) {
-    WriteWordsCp1251(database(), "WorkCity", {"ТИХО-ТИХО-ТИХО"_cp});
+    writeWordsCp1251(database(), "WorkCity", {"ТИХО-ТИХО-ТИХО"_cp});
     DrawNewWord(g, view);
     for (int i = 0; i < 14; ++i) EXPECT_EQ(view.cells[i].faceUp, i == 4 || i == 9) << i;
     EXPECT_EQ(g.lettersShown, 2);
@@ -106,42 +106,42 @@ TEST_F(GameWithDatabase, HyphensStandFaceUpAndAreCounted) {
 TEST_F(GameWithDatabase, TheDrawTakesTheRecordAtTheGeneratorsPositionAndDeletesIt) {
     std::vector<std::string_view> words{"АРАЛ"_cp,   "БАЙКАЛ"_cp, "ВАЛДАЙ"_cp, "ГЖЕЛЬ"_cp, "ДОН"_cp, "ЕЙСК"_cp,
                                         "ЖИЗДРА"_cp, "ЗЕЯ"_cp,    "ИШИМ"_cp,   "КАМА"_cp,  "ЛЕНА"_cp};
-    WriteWordsCp1251(database(), "WorkCity", words);
-    const int position = FirstDrawPosition(int(words.size()));
+    writeWordsCp1251(database(), "WorkCity", words);
+    const int position = firstDrawPosition(int(words.size()));
     DrawNewWord(g, view);
     EXPECT_EQ(view.laidOutWord(), words[position]);
     std::vector<FieldValue> rest;
     for (int i = 0; i < int(words.size()); ++i)
         if (i != position) rest.emplace_back(std::string(words[i]));
-    EXPECT_EQ(ReadNames(database(), "WorkCity"), rest);
+    EXPECT_EQ(readNames(database(), "WorkCity"), rest);
 }
 
 TEST_F(GameWithDatabase, AnEmptyWorkingTableIsRefilledBeforeTheDraw) {
-    const std::vector<FieldValue> wordTable = ReadNames(database(), "WordCity");
+    const std::vector<FieldValue> wordTable = readNames(database(), "WordCity");
     ASSERT_GT(wordTable.size(), 1u);
-    WriteNames(database(), "WorkCity", {});
+    writeNames(database(), "WorkCity", {});
     DrawNewWord(g, view);
-    EXPECT_EQ(ReadNames(database(), "WorkCity").size(), wordTable.size() - 1);
-    EXPECT_EQ(ReadNames(database(), "WordCity"), wordTable) << "the word table is never changed";
+    EXPECT_EQ(readNames(database(), "WorkCity").size(), wordTable.size() - 1);
+    EXPECT_EQ(readNames(database(), "WordCity"), wordTable) << "the word table is never changed";
 }
 
 TEST_F(GameWithDatabase, ARecordWithoutANameIsDeletedAndTheDrawMadeAgain) {
     const FieldValue none, empty{std::string()};
-    WriteNames(database(), "WorkCity", {none, empty, none, empty, FieldValue(std::string("ДОН"_cp)), none, empty});
+    writeNames(database(), "WorkCity", {none, empty, none, empty, FieldValue(std::string("ДОН"_cp)), none, empty});
     DrawNewWord(g, view);
     EXPECT_EQ(view.laidOutWord(), "ДОН"_cp);
     EXPECT_EQ(g.wordLength, 3);
-    const std::vector<FieldValue> left = ReadNames(database(), "WorkCity");
+    const std::vector<FieldValue> left = readNames(database(), "WorkCity");
     for (const FieldValue& name : left) EXPECT_TRUE(name.isNull() || name.asText().empty());
     EXPECT_LT(left.size(), 6u) << "the fixed sequence draws a blank first, which goes";
 }
 
 TEST_F(GameWithDatabase, BlanksThatEmptyTheWorkingTableLeadToARefill) {
-    WriteNames(database(), "WorkCity", {FieldValue(), FieldValue(std::string())});
-    const std::vector<FieldValue> wordTable = ReadNames(database(), "WordCity");
+    writeNames(database(), "WorkCity", {FieldValue(), FieldValue(std::string())});
+    const std::vector<FieldValue> wordTable = readNames(database(), "WordCity");
     DrawNewWord(g, view);
     EXPECT_GE(g.wordLength, 1);
-    EXPECT_EQ(ReadNames(database(), "WorkCity").size(), wordTable.size() - 1);
+    EXPECT_EQ(readNames(database(), "WorkCity").size(), wordTable.size() - 1);
 }
 
 struct NoWordsCase {
@@ -160,8 +160,8 @@ TEST_P(NoWordsTest, AThemeWithoutWordsIsAClearFailureNamingTheTheme) {
     g.themeName = theme.caption;
     g.wordTable = theme.wordTable;
     g.workTable = theme.workTable;
-    WriteNames(database(), theme.wordTable, c.wordTable);
-    WriteNames(database(), theme.workTable, {});
+    writeNames(database(), theme.wordTable, c.wordTable);
+    writeNames(database(), theme.workTable, {});
     try {
         DrawNewWord(g, view);
         FAIL() << "no failure";
@@ -176,7 +176,7 @@ TEST_P(NoWordsTest, AThemeWithoutWordsIsAClearFailureNamingTheTheme) {
     }
     EXPECT_EQ(g.database, nullptr);
     EXPECT_EQ(view.count("SetCell"), 0);
-    EXPECT_TRUE(ReadNames(database(), theme.workTable).empty());
+    EXPECT_TRUE(readNames(database(), theme.workTable).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,11 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameWithDatabase, TwoRunsFromTheSameWorkingTableDrawTheSameFirstWord) {
-    const std::vector<FieldValue> work = ReadNames(database(), "WorkCity");
+    const std::vector<FieldValue> work = readNames(database(), "WorkCity");
     ASSERT_GT(work.size(), 10u);
     std::string first[2];
     for (std::string& word : first) {
-        WriteNames(database(), "WorkCity", work);  // the same working table for each run
+        writeNames(database(), "WorkCity", work);  // the same working table for each run
         GameState run;
         SetStartValues(run);
         RecordingGameView runView;
@@ -199,7 +199,7 @@ TEST_F(GameWithDatabase, TwoRunsFromTheSameWorkingTableDrawTheSameFirstWord) {
     }
     EXPECT_EQ(first[0], first[1]);
     GameState decoded;
-    decoded.currentWord = work[FirstDrawPosition(int(work.size()))].asText();
+    decoded.currentWord = work[firstDrawPosition(int(work.size()))].asText();
     DecodeWord(decoded);
     EXPECT_EQ(first[0], decoded.currentWord);
 }
@@ -208,7 +208,7 @@ class OutsideStageTest : public GameWithDatabase, public ::testing::WithParamInt
 
 TEST_P(OutsideStageTest, AStageOutsideOneToFourDrawsAWordAndChangesNothingElse) {
     g.stage = GetParam();
-    WriteWordsCp1251(database(), "WorkCity", {"ОМСК"_cp});
+    writeWordsCp1251(database(), "WorkCity", {"ОМСК"_cp});
     view.SetContinueEnabled(true);
     view.clearLog();
     RunRoundStage(g, view, pictures);

@@ -30,10 +30,10 @@ TEST_F(StoreTest, OpenGivesTheThemeTablesAndPlayersEachOnItsFirstRecord) {
     useTheme(kThemes[1]);
     OpenGameDatabase(g);
     ASSERT_TRUE(g.database && g.wordRecordset && g.workRecordset && g.playersRecordset);
-    const auto words = ReadNames(folder.database(), "WordName");
+    const auto words = readNames(folder.database(), "WordName");
     EXPECT_EQ(g.wordRecordset->recordCount(), static_cast<int>(words.size()));
     EXPECT_EQ(g.wordRecordset->field("Name").asText(), words.front().asText());
-    EXPECT_EQ(g.workRecordset->field("Name").asText(), ReadNames(folder.database(), "WorkName").front().asText());
+    EXPECT_EQ(g.workRecordset->field("Name").asText(), readNames(folder.database(), "WorkName").front().asText());
     EXPECT_EQ(g.playersRecordset->recordCount(), 3);
     CloseGameDatabase(g);
     EXPECT_FALSE(g.database || g.wordRecordset || g.workRecordset || g.playersRecordset);
@@ -78,7 +78,7 @@ TEST_P(UnusableDatabase, StopsTheGameByFileAndWhatIsWrongAndLeavesTheFolderAsItW
     GameFolder folder;
     const auto file = folder.file(kDatabaseName);
     if (GetParam().sql) {
-        RunSqlUtf8(folder.database(), GetParam().sql);
+        runSqlUtf8(folder.database(), GetParam().sql);
     } else {
         std::filesystem::remove(file);
         if (GetParam().bytes) std::ofstream(file, std::ios::binary) << GetParam().bytes;
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, ARefillWhileAnotherCopyWritesWaitsThenFailsWithoutDamage) {
-    RunSqlUtf8(folder.database(), "DELETE FROM WorkCity;");
+    runSqlUtf8(folder.database(), "DELETE FROM WorkCity;");
     const auto file = folder.database();
     const std::string before = GameFolder::bytesOf(file);
     const auto names = folder.fileNames();
@@ -145,15 +145,15 @@ TEST_F(StoreTest, ARefillWhileAnotherCopyWritesWaitsThenFailsWithoutDamage) {
     EXPECT_EQ(GameFolder::bytesOf(file), before);
     EXPECT_EQ(folder.fileNames(), names);
     RefillWorkTable(g);  // once the other copy is gone, the game goes on
-    EXPECT_EQ(ReadNames(folder.database(), "WorkCity"), ReadNames(folder.database(), "WordCity"));
+    EXPECT_EQ(readNames(folder.database(), "WorkCity"), readNames(folder.database(), "WordCity"));
 }
 
 TEST_F(StoreTest, RefillCopiesTheStoredWordsInOrderIntoAnEmptyWorkingTable) {
     for (const ThemeRow& theme : kThemes) {
-        RunSqlUtf8(folder.database(), "DELETE FROM " + std::string(theme.workTable));
+        runSqlUtf8(folder.database(), "DELETE FROM " + std::string(theme.workTable));
         useTheme(theme);
         RefillWorkTable(g);
-        EXPECT_EQ(ReadNames(folder.database(), theme.workTable), ReadNames(folder.database(), theme.wordTable))
+        EXPECT_EQ(readNames(folder.database(), theme.workTable), readNames(folder.database(), theme.wordTable))
             << theme.workTable;
         EXPECT_FALSE(g.database);
         EXPECT_EQ(openHandlesOnDatabase(), 0);
@@ -161,37 +161,37 @@ TEST_F(StoreTest, RefillCopiesTheStoredWordsInOrderIntoAnEmptyWorkingTable) {
 }
 
 TEST_F(StoreTest, RefillLeavesAWorkingTableWithOneWordAlone) {
-    RunSqlUtf8(folder.database(), "DELETE FROM WorkCity WHERE rowid > (SELECT min(rowid) FROM WorkCity)");
-    const auto before = ReadNames(folder.database(), "WorkCity");
+    runSqlUtf8(folder.database(), "DELETE FROM WorkCity WHERE rowid > (SELECT min(rowid) FROM WorkCity)");
+    const auto before = readNames(folder.database(), "WorkCity");
     ASSERT_EQ(before.size(), 1u);
     RefillWorkTable(g);
-    EXPECT_EQ(ReadNames(folder.database(), "WorkCity"), before);
+    EXPECT_EQ(readNames(folder.database(), "WorkCity"), before);
 }
 
 TEST_F(StoreTest, RefillOfAnEmptyWordListLeavesTheWorkingTableEmpty) {
-    RunSqlUtf8(folder.database(), "DELETE FROM WordCity; DELETE FROM WorkCity;");
+    runSqlUtf8(folder.database(), "DELETE FROM WordCity; DELETE FROM WorkCity;");
     RefillWorkTable(g);
-    EXPECT_TRUE(ReadNames(folder.database(), "WorkCity").empty());
+    EXPECT_TRUE(readNames(folder.database(), "WorkCity").empty());
 }
 
 TEST_F(StoreTest, ARefillThatFailsHalfwayLeavesTheWorkingTableEmpty) {
-    RunSqlUtf8(
+    runSqlUtf8(
         folder.database(),
         "DELETE FROM WorkCity;"
         "UPDATE WordCity SET Name = x'00ff' WHERE rowid = (SELECT rowid FROM WordCity ORDER BY rowid LIMIT 1 OFFSET "
         "100);");
     EXPECT_THROW(RefillWorkTable(g), StoreError);
-    EXPECT_TRUE(ReadNames(folder.database(), "WorkCity").empty());
+    EXPECT_TRUE(readNames(folder.database(), "WorkCity").empty());
     EXPECT_FALSE(g.database);
 }
 
 TEST_F(StoreTest, ARefillKilledMidwayLeavesTheWorkingTableEmptyOrWhole) {
     // A long list, so the kill lands while the copy runs.
-    RunSqlUtf8(folder.database(),
+    runSqlUtf8(folder.database(),
                "DELETE FROM WorkCity;"
                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
                "INSERT INTO WordCity (Name) SELECT 'слово' FROM n;");
-    const std::size_t whole = ReadNames(folder.database(), "WordCity").size();
+    const std::size_t whole = readNames(folder.database(), "WordCity").size();
     const pid_t child = fork();
     if (child == 0) {
         RefillWorkTable(g);
@@ -200,10 +200,10 @@ TEST_F(StoreTest, ARefillKilledMidwayLeavesTheWorkingTableEmptyOrWhole) {
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    const std::size_t copied = ReadNames(folder.database(), "WorkCity").size();
+    const std::size_t copied = readNames(folder.database(), "WorkCity").size();
     EXPECT_TRUE(copied == 0 || copied == whole) << copied << " of " << whole;
     RefillWorkTable(g);  // and the game goes on from there
-    EXPECT_EQ(ReadNames(folder.database(), "WorkCity").size(), whole);
+    EXPECT_EQ(readNames(folder.database(), "WorkCity").size(), whole);
 }
 
 // Without rights: the folder and the file belong to an ordinary user (nobody
@@ -212,7 +212,7 @@ TEST_F(StoreTest, ARefillKilledMidwayLeavesTheWorkingTableEmptyOrWhole) {
 constexpr uid_t kNobody = 65534;
 
 // What the child says back: the StoreError's text, or a reason to skip after "skip: ".
-std::string RunAsOrdinaryUser(const std::function<std::string()>& action) {
+std::string runAsOrdinaryUser(const std::function<std::string()>& action) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return "skip: no pipe";
     const pid_t child = fork();
@@ -269,7 +269,7 @@ TEST_P(DatabaseWithoutWriteRights, IsRefusedWithWhatToChangeAndLeftAsItWas) {
     const std::string before = GameFolder::bytesOf(file);
     const auto names = folder.fileNames();
 
-    const std::string message = RunAsOrdinaryUser([&]() -> std::string {
+    const std::string message = runAsOrdinaryUser([&]() -> std::string {
         if (access(file.c_str(), W_OK) == 0 && !(c.file & S_IWUSR)) return "skip: file modes are not enforced";
         return test::errorText<StoreError>([&] { c.action(g, dir); });
     });
@@ -293,14 +293,14 @@ TEST_P(DatabaseWithoutWriteRights, IsRefusedWithWhatToChangeAndLeftAsItWas) {
     EXPECT_EQ(folder.fileNames(), names);
 }
 
-void Open(GameState& g, const std::filesystem::path&) { OpenGameDatabase(g); }
+void openOnly(GameState& g, const std::filesystem::path&) { OpenGameDatabase(g); }
 
-void OpenThenDeleteAWord(GameState& g, const std::filesystem::path&) {
+void openThenDeleteAWord(GameState& g, const std::filesystem::path&) {
     OpenGameDatabase(g);
     g.workRecordset->deleteCurrent();
 }
 
-void OpenThenLoseTheFolderThenDeleteAWord(GameState& g, const std::filesystem::path& folder) {
+void openThenLoseTheFolderThenDeleteAWord(GameState& g, const std::filesystem::path& folder) {
     OpenGameDatabase(g);
     if (chmod(folder.c_str(), 0555) != 0) throw std::runtime_error("cannot make the folder read-only");
     g.workRecordset->deleteCurrent();
@@ -344,7 +344,7 @@ TEST_P(LinkedDatabaseWithoutWriteRights, GoesByTheFolderOfTheFileTheLinkLeadsTo)
     };
     const auto namesBeside = fileNames();
 
-    const std::string message = RunAsOrdinaryUser([&]() -> std::string {
+    const std::string message = runAsOrdinaryUser([&]() -> std::string {
         for (const auto& [path, mode] : {std::pair{dir, c.gameFolder}, std::pair{fileDir, c.fileFolder}})
             if (access(path.c_str(), W_OK) == 0 && !(mode & S_IWUSR)) return "skip: file modes are not enforced";
         return test::errorText<StoreError>([&] { c.action(g, fileDir); });
@@ -369,18 +369,18 @@ TEST_P(LinkedDatabaseWithoutWriteRights, GoesByTheFolderOfTheFileTheLinkLeadsTo)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LinkedDatabaseWithoutWriteRights,
-    ::testing::Values(LinkedRights{"ReadOnlyGameFolder", 0555, 0755, OpenThenDeleteAWord, nullptr},
-                      LinkedRights{"ReadOnlyFileFolder", 0755, 0555, Open, "не удалось открыть для записи"},
-                      LinkedRights{"FileFolderLostAfterTheOpen", 0755, 0755, OpenThenLoseTheFolderThenDeleteAWord,
+    ::testing::Values(LinkedRights{"ReadOnlyGameFolder", 0555, 0755, openThenDeleteAWord, nullptr},
+                      LinkedRights{"ReadOnlyFileFolder", 0755, 0555, openOnly, "не удалось открыть для записи"},
+                      LinkedRights{"FileFolderLostAfterTheOpen", 0755, 0755, openThenLoseTheFolderThenDeleteAWord,
                                    "не удалось удалить запись"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DatabaseWithoutWriteRights,
-    ::testing::Values(WriteRights{"WritableFileAndFolder", 0644, 0755, OpenThenDeleteAWord, false, nullptr},
-                      WriteRights{"ReadOnlyFile", 0444, 0755, Open, false, "не удалось открыть для записи"},
-                      WriteRights{"ReadOnlyFolder", 0644, 0555, Open, true, "не удалось открыть для записи"},
-                      WriteRights{"FolderLostAfterTheOpen", 0644, 0755, OpenThenLoseTheFolderThenDeleteAWord, true,
+    ::testing::Values(WriteRights{"WritableFileAndFolder", 0644, 0755, openThenDeleteAWord, false, nullptr},
+                      WriteRights{"ReadOnlyFile", 0444, 0755, openOnly, false, "не удалось открыть для записи"},
+                      WriteRights{"ReadOnlyFolder", 0644, 0555, openOnly, true, "не удалось открыть для записи"},
+                      WriteRights{"FolderLostAfterTheOpen", 0644, 0755, openThenLoseTheFolderThenDeleteAWord, true,
                                   "не удалось удалить запись"}),
     [](const auto& info) { return std::string(info.param.name); });
 

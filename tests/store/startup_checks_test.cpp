@@ -121,7 +121,7 @@ TEST_F(StartupChecks, AnotherCurrentFolderMissesEverythingWithOneMessage) {
 }
 
 TEST_F(StartupChecks, ChangedWordTablesGiveOneMessageAfterAllThreeAreCounted) {
-    RunSqlUtf8(folder.database(),
+    runSqlUtf8(folder.database(),
                "DELETE FROM WordCity WHERE rowid = (SELECT min(rowid) FROM WordCity);"
                "INSERT INTO WordStran (Name) VALUES ('лишнее');");
     DatabaseOpenCounter counter;
@@ -134,7 +134,7 @@ TEST_F(StartupChecks, ChangedWordTablesGiveOneMessageAfterAllThreeAreCounted) {
 }
 
 TEST_F(StartupChecks, MissingFilesOutrankAChangedTable) {
-    RunSqlUtf8(folder.database(), "DELETE FROM WordName;");
+    runSqlUtf8(folder.database(), "DELETE FROM WordName;");
     std::filesystem::remove(folder.file(kMusicFiles[1]));
     CheckRequiredFiles(g, messages);
     EXPECT_EQ(messages.shown, std::vector<std::string>{kMissingComponent});
@@ -142,7 +142,7 @@ TEST_F(StartupChecks, MissingFilesOutrankAChangedTable) {
 
 TEST_F(StartupChecks, TheWordTableCheckCountsOnlyTheWordTables) {
     // The working tables change in play; the check must not mind.
-    RunSqlUtf8(folder.database(), "DELETE FROM WorkCity; DELETE FROM WorkName;");
+    runSqlUtf8(folder.database(), "DELETE FROM WorkCity; DELETE FROM WorkName;");
     DatabaseOpenCounter counter;
     CheckWordTables(g, messages);
     EXPECT_TRUE(messages.shown.empty());
@@ -163,7 +163,7 @@ class DamagedPlayersAtStart : public StartupChecks, public ::testing::WithParamI
 
 TEST_P(DamagedPlayersAtStart, IsRefusedAsItsReadersRefuseItAndTheFileIsLeftAsItWas) {
     const PlayersDamage& damage = GetParam();
-    RunSqlUtf8(folder.database(), damage.sql);
+    runSqlUtf8(folder.database(), damage.sql);
     const auto file = folder.database();
     const std::string before = GameFolder::bytesOf(file);
     const auto names = folder.fileNames();
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupChecks, AChangedWordTableIsTheOneMessageBesideDamagedPlayers) {
-    RunSqlUtf8(folder.database(), "DELETE FROM WordName; INSERT INTO Players DEFAULT VALUES;");
+    runSqlUtf8(folder.database(), "DELETE FROM WordName; INSERT INTO Players DEFAULT VALUES;");
     CheckRequiredFiles(g, messages);
     EXPECT_EQ(messages.shown, std::vector<std::string>{kChangedDatabase});
     EXPECT_TRUE(g.startupFailed);

@@ -46,7 +46,7 @@ void RefillLongestList(benchmark::State& state) {
     const std::string empty = "DELETE FROM " + std::string(theme.workTable);
     for (auto _ : state) {
         state.PauseTiming();
-        RunSqlUtf8(folder.database(), empty);
+        runSqlUtf8(folder.database(), empty);
         state.ResumeTiming();
         RefillWorkTable(g);
     }

@@ -26,8 +26,8 @@ class AcceptedLayout : public StoreTest, public ::testing::WithParamInterface<La
 TEST_P(AcceptedLayout, PassesTheStartAndServesTheWordsAndTheBestPlayers) {
     const BestPlayersLines before = ReadBestPlayers(g);
     CloseGameDatabase(g);
-    RunSqlUtf8(folder.database(), std::string(GetParam().sql) + "DELETE FROM WorkCity;");
-    const auto words = ReadNames(folder.database(), "WordCity");
+    runSqlUtf8(folder.database(), std::string(GetParam().sql) + "DELETE FROM WorkCity;");
+    const auto words = readNames(folder.database(), "WordCity");
     ASSERT_FALSE(words.empty());
 
     RecordingStartupMessages messages;
@@ -37,7 +37,7 @@ TEST_P(AcceptedLayout, PassesTheStartAndServesTheWordsAndTheBestPlayers) {
 
     useTheme(kThemes[0]);
     RefillWorkTable(g);
-    EXPECT_EQ(ReadNames(folder.database(), "WorkCity"), words);
+    EXPECT_EQ(readNames(folder.database(), "WorkCity"), words);
 
     EXPECT_EQ(ReadBestPlayers(g), before);
     WriteBestPlayer(g, PendingNameEntry{2, 7, 555}, "Ира"_cp);  // row 2 of daun, by position

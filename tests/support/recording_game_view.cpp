@@ -151,7 +151,7 @@ void RecordingGameView::AppendHelpText(std::string_view value) {
     record("AppendHelpText(" + text(value) + ")");
 }
 
-void RecordingGameView::DisableKey(int key) { keyEnabled.at(key) = false; }
+void RecordingGameView::disableKey(int key) { keyEnabled.at(key) = false; }
 
 bool RecordingGameView::allKeysEnabled(bool value) const {
     return std::all_of(keyEnabled.begin(), keyEnabled.end(), [value](bool k) { return k == value; });

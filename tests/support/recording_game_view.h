@@ -53,7 +53,7 @@ public:
 
     // The pressed key disabling itself: the window's own step, not a view
     // operation, so it is not logged.
-    void DisableKey(int key);
+    void disableKey(int key);
 
     // State of the controls. Texts are Windows-1251.
     std::array<RecordedCell, kCellCount> cells;

@@ -17,7 +17,7 @@ namespace {
 using sqlite::ConnectionHandle;
 using sqlite::StatementHandle;
 
-ConnectionHandle Open(const std::filesystem::path& file) {
+ConnectionHandle openConnection(const std::filesystem::path& file) {
     sqlite3* raw = nullptr;
     // Read-write, as the game opens it: a journal left by a killed writer is rolled back first.
     const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
@@ -28,7 +28,7 @@ ConnectionHandle Open(const std::filesystem::path& file) {
     return db;
 }
 
-StatementHandle Prepare(sqlite3* db, const std::string& sql) {
+StatementHandle prepareStatement(sqlite3* db, const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
     const int prepared = sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
     StatementHandle handle(statement);
@@ -36,12 +36,12 @@ StatementHandle Prepare(sqlite3* db, const std::string& sql) {
     return handle;
 }
 
-void Step(sqlite3* db, sqlite3_stmt* statement, int expected) {
+void stepStatement(sqlite3* db, sqlite3_stmt* statement, int expected) {
     if (sqlite3_step(statement) != expected)
         throw std::runtime_error(std::string("cannot run ") + sqlite3_sql(statement) + ": " + sqlite3_errmsg(db));
 }
 
-void Execute(sqlite3* db, const std::string& sql) {
+void execute(sqlite3* db, const std::string& sql) {
     char* error = nullptr;
     const int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
     const std::string message = error ? error : sqlite3_errstr(code);
@@ -49,26 +49,26 @@ void Execute(sqlite3* db, const std::string& sql) {
     if (code != SQLITE_OK) throw std::runtime_error("cannot run " + sql + ": " + message);
 }
 
-std::string Quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string quotedName(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 // Written out here rather than taken from the store, so the store's own order is checked too.
 constexpr std::array<std::string_view, 8> kPlayersFields{"Intelektual",    "Krutoy",    "Student",    "daun",
                                                          "IntelektualBon", "KrutoyBon", "StudentBon", "DaunBon"};
 
-std::string PlayersFieldList() {
+std::string playersFieldList() {
     std::string list;
-    for (std::string_view field : kPlayersFields) list += (list.empty() ? "" : ", ") + Quoted(field);
+    for (std::string_view field : kPlayersFields) list += (list.empty() ? "" : ", ") + quotedName(field);
     return list;
 }
 
 }  // namespace
 
-void RunSqlUtf8(const std::filesystem::path& database, std::string_view sql) {
-    const ConnectionHandle db = Open(database);
-    Execute(db.get(), std::string(sql));
+void runSqlUtf8(const std::filesystem::path& database, std::string_view sql) {
+    const ConnectionHandle db = openConnection(database);
+    execute(db.get(), std::string(sql));
 }
 
-void EditTable(const std::filesystem::path& database, std::string_view table,
+void editTable(const std::filesystem::path& database, std::string_view table,
                const std::function<void(Recordset&)>& edit) {
     auto file = Database::open(database);
     Transaction transaction(*file);  // one write to the file, not one per record
@@ -77,9 +77,9 @@ void EditTable(const std::filesystem::path& database, std::string_view table,
     transaction.commit();
 }
 
-std::vector<FieldValue> ReadNames(const std::filesystem::path& database, std::string_view table) {
-    const ConnectionHandle db = Open(database);
-    const StatementHandle statement = Prepare(db.get(), "SELECT Name FROM " + Quoted(table) + " ORDER BY rowid");
+std::vector<FieldValue> readNames(const std::filesystem::path& database, std::string_view table) {
+    const ConnectionHandle db = openConnection(database);
+    const StatementHandle statement = prepareStatement(db.get(), "SELECT Name FROM " + quotedName(table) + " ORDER BY rowid");
     std::vector<FieldValue> names;
     int code;
     while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
@@ -101,8 +101,8 @@ std::vector<FieldValue> ReadNames(const std::filesystem::path& database, std::st
     return names;
 }
 
-void WriteNames(const std::filesystem::path& database, std::string_view table, const std::vector<FieldValue>& names) {
-    EditTable(database, table, [&](Recordset& records) {
+void writeNames(const std::filesystem::path& database, std::string_view table, const std::vector<FieldValue>& names) {
+    editTable(database, table, [&](Recordset& records) {
         for (int left = records.recordCount(); left > 0; --left) {
             records.moveFirst();
             records.deleteCurrent();
@@ -115,14 +115,14 @@ void WriteNames(const std::filesystem::path& database, std::string_view table, c
     });
 }
 
-void WriteWordsCp1251(const std::filesystem::path& database, std::string_view table,
+void writeWordsCp1251(const std::filesystem::path& database, std::string_view table,
                       const std::vector<std::string_view>& words) {
     std::vector<FieldValue> names;
     for (std::string_view word : words) names.emplace_back(std::string(word));
-    WriteNames(database, table, names);
+    writeNames(database, table, names);
 }
 
-void WriteWordsUtf8(const std::filesystem::path& database, std::string_view table,
+void writeWordsUtf8(const std::filesystem::path& database, std::string_view table,
                     const std::vector<std::string_view>& words) {
     std::vector<FieldValue> names;
     for (std::string_view word : words) {
@@ -130,20 +130,20 @@ void WriteWordsUtf8(const std::filesystem::path& database, std::string_view tabl
         if (!text) throw std::invalid_argument("not a word of the code page: " + std::string(word));
         names.emplace_back(std::move(*text));
     }
-    WriteNames(database, table, names);
+    writeNames(database, table, names);
 }
 
-int CountRecords(const std::filesystem::path& database, std::string_view table) {
-    const ConnectionHandle db = Open(database);
-    const StatementHandle statement = Prepare(db.get(), "SELECT count(*) FROM " + Quoted(table));
-    Step(db.get(), statement.get(), SQLITE_ROW);
+int countRecords(const std::filesystem::path& database, std::string_view table) {
+    const ConnectionHandle db = openConnection(database);
+    const StatementHandle statement = prepareStatement(db.get(), "SELECT count(*) FROM " + quotedName(table));
+    stepStatement(db.get(), statement.get(), SQLITE_ROW);
     return sqlite3_column_int(statement.get(), 0);
 }
 
-std::vector<PlayersRowUtf8> ReadPlayersUtf8(const std::filesystem::path& database) {
-    const ConnectionHandle db = Open(database);
+std::vector<PlayersRowUtf8> readPlayersUtf8(const std::filesystem::path& database) {
+    const ConnectionHandle db = openConnection(database);
     const StatementHandle statement =
-        Prepare(db.get(), "SELECT " + PlayersFieldList() + " FROM Players ORDER BY rowid");
+        prepareStatement(db.get(), "SELECT " + playersFieldList() + " FROM Players ORDER BY rowid");
     std::vector<PlayersRowUtf8> rows;
     int code;
     while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
@@ -158,20 +158,20 @@ std::vector<PlayersRowUtf8> ReadPlayersUtf8(const std::filesystem::path& databas
     return rows;
 }
 
-void WritePlayersUtf8(const std::filesystem::path& database, const std::vector<PlayersRowUtf8>& rows) {
-    const ConnectionHandle db = Open(database);
-    StatementHandle ids = Prepare(db.get(), "SELECT rowid FROM Players ORDER BY rowid");
+void writePlayersUtf8(const std::filesystem::path& database, const std::vector<PlayersRowUtf8>& rows) {
+    const ConnectionHandle db = openConnection(database);
+    StatementHandle ids = prepareStatement(db.get(), "SELECT rowid FROM Players ORDER BY rowid");
     std::vector<sqlite3_int64> rowids;
     int code;
     while ((code = sqlite3_step(ids.get())) == SQLITE_ROW) rowids.push_back(sqlite3_column_int64(ids.get(), 0));
     if (code != SQLITE_DONE) throw std::runtime_error(std::string("cannot read Players: ") + sqlite3_errmsg(db.get()));
     if (rowids.size() != rows.size()) throw std::runtime_error("Players holds another number of rows");
     ids.reset();
-    Execute(db.get(), "BEGIN");  // one write to the file; a failure leaves it as it was
+    execute(db.get(), "BEGIN");  // one write to the file; a failure leaves it as it was
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t f = 0; f < kPlayersFields.size(); ++f) {
             const StatementHandle update =
-                Prepare(db.get(), "UPDATE Players SET " + Quoted(kPlayersFields[f]) + " = ? WHERE rowid = ?");
+                prepareStatement(db.get(), "UPDATE Players SET " + quotedName(kPlayersFields[f]) + " = ? WHERE rowid = ?");
             const std::optional<std::string>& value = rows[r][f];
             if (!value)
                 code = sqlite3_bind_null(update.get(), 1);
@@ -181,14 +181,14 @@ void WritePlayersUtf8(const std::filesystem::path& database, const std::vector<P
                 code = sqlite3_bind_text(update.get(), 1, value->c_str(), -1, SQLITE_TRANSIENT);
             if (code == SQLITE_OK) code = sqlite3_bind_int64(update.get(), 2, rowids[r]);
             if (code != SQLITE_OK) throw std::runtime_error("cannot bind a value of Players");
-            Step(db.get(), update.get(), SQLITE_DONE);
+            stepStatement(db.get(), update.get(), SQLITE_DONE);
         }
     }
-    Execute(db.get(), "COMMIT");
+    execute(db.get(), "COMMIT");
 }
 
-void WriteScores(const std::filesystem::path& database, int scoreColumn, const std::array<FieldValue, 3>& rows) {
-    EditTable(database, "Players", [&](Recordset& players) {
+void writeScores(const std::filesystem::path& database, int scoreColumn, const std::array<FieldValue, 3>& rows) {
+    editTable(database, "Players", [&](Recordset& players) {
         for (const FieldValue& value : rows) {
             players.edit();
             players.setField(scoreColumn, value);

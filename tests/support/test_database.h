@@ -22,40 +22,40 @@ class Recordset;
 namespace pelkora::test {
 
 // Runs SQL statements (UTF-8, as SQLite takes them); throws on failure.
-void RunSqlUtf8(const std::filesystem::path& database, std::string_view sql);
+void runSqlUtf8(const std::filesystem::path& database, std::string_view sql);
 
 // Runs edit on the table opened whole, on its first record, and stores what it did in one transaction.
-void EditTable(const std::filesystem::path& database, std::string_view table,
+void editTable(const std::filesystem::path& database, std::string_view table,
                const std::function<void(Recordset&)>& edit);
 
 // The Name field of every record of a table, in record order.
-std::vector<FieldValue> ReadNames(const std::filesystem::path& database, std::string_view table);
+std::vector<FieldValue> readNames(const std::filesystem::path& database, std::string_view table);
 
 // Replaces every record of a word or working table by these Names.
-void WriteNames(const std::filesystem::path& database, std::string_view table, const std::vector<FieldValue>& names);
+void writeNames(const std::filesystem::path& database, std::string_view table, const std::vector<FieldValue>& names);
 
 // Replaces every record of a word or working table by these words, given in
 // Windows-1251 or in UTF-8; capitals and hyphens are their own stored form.
-void WriteWordsCp1251(const std::filesystem::path& database, std::string_view table,
+void writeWordsCp1251(const std::filesystem::path& database, std::string_view table,
                       const std::vector<std::string_view>& words);
-void WriteWordsUtf8(const std::filesystem::path& database, std::string_view table,
+void writeWordsUtf8(const std::filesystem::path& database, std::string_view table,
                     const std::vector<std::string_view>& words);
 
 // The number of records of a table.
-int CountRecords(const std::filesystem::path& database, std::string_view table);
+int countRecords(const std::filesystem::path& database, std::string_view table);
 
 // The eight fields of one row of Players as UTF-8 text (numbers too); nothing
 // for a field without a value.
 using PlayersRowUtf8 = std::array<std::optional<std::string>, 8>;
 
 // Every row of Players, in the table's order.
-std::vector<PlayersRowUtf8> ReadPlayersUtf8(const std::filesystem::path& database);
+std::vector<PlayersRowUtf8> readPlayersUtf8(const std::filesystem::path& database);
 
 // Overwrites the rows of Players in order; their number must be the table's.
-void WritePlayersUtf8(const std::filesystem::path& database, const std::vector<PlayersRowUtf8>& rows);
+void writePlayersUtf8(const std::filesystem::path& database, const std::vector<PlayersRowUtf8>& rows);
 
 // Puts these values into the field at scoreColumn of Players rows 1 to 3.
-void WriteScores(const std::filesystem::path& database, int scoreColumn, const std::array<FieldValue, 3>& rows);
+void writeScores(const std::filesystem::path& database, int scoreColumn, const std::array<FieldValue, 3>& rows);
 
 // Another program holding a database: a child process that runs begin (say
 // "BEGIN EXCLUSIVE") on the file and keeps what it took until release() or

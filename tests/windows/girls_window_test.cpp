@@ -15,14 +15,14 @@
 namespace pelkora::test {
 namespace {
 
-QSize PictureSize(int level) { return QImageReader(girlPictureFile(level)).size(); }
+QSize pictureSize(int level) { return QImageReader(girlPictureFile(level)).size(); }
 
-QPoint ScreenCorner() { return QGuiApplication::primaryScreen()->geometry().topLeft(); }
+QPoint screenCorner() { return QGuiApplication::primaryScreen()->geometry().topLeft(); }
 
 class GIrlsTest : public ::testing::Test {
 protected:
     // The state the level's end leaves the main window in while the picture is up.
-    void MainWindowAway() {
+    void mainWindowAway() {
         view.SetWindowMinimised(true);
         view.SetWindowEnabled(false);
         view.clearLog();
@@ -44,7 +44,7 @@ TEST_F(GIrlsTest, LoadsHiddenAsAFramelessToolWindowWithNothingDecoded) {
 
 TEST_F(GIrlsTest, EveryLevelShowsAtTheCornerWithTheOuterSizeOfItsPicture) {
     for (int level = 0; level < kPortraitCount; ++level) {
-        const QSize size = PictureSize(level);
+        const QSize size = pictureSize(level);
         ASSERT_EQ(size.height(), 530) << level;
         ASSERT_GE(size.width(), 357) << level;
         ASSERT_LE(size.width(), 530) << level;
@@ -52,7 +52,7 @@ TEST_F(GIrlsTest, EveryLevelShowsAtTheCornerWithTheOuterSizeOfItsPicture) {
         window.ShowGirlPicture(level);
 
         EXPECT_TRUE(window.isVisible()) << level;
-        EXPECT_EQ(window.frameGeometry(), QRect(ScreenCorner(), size)) << level;
+        EXPECT_EQ(window.frameGeometry(), QRect(screenCorner(), size)) << level;
         EXPECT_EQ(window.picture(level)->geometry(), QRect(QPoint(0, 0), size)) << level;
         EXPECT_TRUE(window.picture(level)->isDecoded()) << level;
         window.hide();
@@ -62,7 +62,7 @@ TEST_F(GIrlsTest, EveryLevelShowsAtTheCornerWithTheOuterSizeOfItsPicture) {
 TEST_F(GIrlsTest, TheNarrowestPictureGivesAWindowOfItsOwnSize) {
     int narrow = -1;
     for (int level = 0; level < kPortraitCount && narrow < 0; ++level)
-        if (PictureSize(level).width() == 357) narrow = level;
+        if (pictureSize(level).width() == 357) narrow = level;
     ASSERT_GE(narrow, 0) << "no picture 357 pixels wide";
     window.ShowGirlPicture(narrow);
     EXPECT_EQ(window.frameGeometry().size(), QSize(357, 530));
@@ -74,7 +74,7 @@ TEST_F(GIrlsTest, OnlyTheShownPictureIsDecoded) {
 }
 
 TEST_F(GIrlsTest, AClickHidesThePictureAndGivesTheMainWindowBackNormalThenEnabled) {
-    MainWindowAway();
+    mainWindowAway();
     window.ShowGirlPicture(12);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -95,8 +95,8 @@ TEST_F(GIrlsTest, APictureShownAndClickedAwayBeforeComesBackAtFullSizeWhereverTh
     window.ShowGirlPicture(3);
 
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.frameGeometry(), QRect(ScreenCorner(), PictureSize(3)));
-    EXPECT_EQ(window.picture(3)->size(), PictureSize(3));
+    EXPECT_EQ(window.frameGeometry(), QRect(screenCorner(), pictureSize(3)));
+    EXPECT_EQ(window.picture(3)->size(), pictureSize(3));
 }
 
 TEST_F(GIrlsTest, TheShownPictureLiesOverTheBoxesStillAtTheirFirstSize) {
@@ -105,7 +105,7 @@ TEST_F(GIrlsTest, TheShownPictureLiesOverTheBoxesStillAtTheirFirstSize) {
 }
 
 TEST_F(GIrlsTest, ClosedByTheWindowSystemItGivesTheMainWindowBackAllTheSame) {
-    MainWindowAway();
+    mainWindowAway();
     window.ShowGirlPicture(0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

@@ -27,7 +27,7 @@ protected:
 TEST_F(GIrlsOnXTest, TheShownPictureIsLeftOutOfTheTaskBarWithAnEmptyCaption) {
     window.ShowGirlPicture(5);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ExpectKeptOffTheTaskBar(x, id());
+    expectKeptOffTheTaskBar(x, id());
     EXPECT_TRUE(window.windowTitle().isEmpty());
 }
 
@@ -37,11 +37,11 @@ TEST_F(GIrlsOnXTest, EveryShowingAsksAgainForWhatTheWindowManagerDroppedWhenItWa
     QTest::mouseClick(window.picture(5), Qt::LeftButton, {}, QPoint(10, 10));
     ASSERT_FALSE(window.isVisible());
     // What a window manager does to a window that has been hidden.
-    xcb_delete_property(x.connection(), id(), x.Atom("_NET_WM_STATE"));
+    xcb_delete_property(x.connection(), id(), x.atomNamed("_NET_WM_STATE"));
 
     window.ShowGirlPicture(8);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ExpectKeptOffTheTaskBar(x, id());
+    expectKeptOffTheTaskBar(x, id());
 }
 
 }  // namespace

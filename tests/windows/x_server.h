@@ -27,42 +27,42 @@ public:
     xcb_connection_t* connection() const { return connection_; }
     xcb_window_t root() const { return root_; }
 
-    xcb_atom_t Atom(std::string_view name) const;
+    xcb_atom_t atomNamed(std::string_view name) const;
     // The property's value; absent when the window does not carry it.
-    XReply<xcb_get_property_reply_t> Property(xcb_window_t window, std::string_view name) const;
+    XReply<xcb_get_property_reply_t> propertyOf(xcb_window_t window, std::string_view name) const;
     // A property of atoms or windows (format 32), empty when absent.
-    std::vector<std::uint32_t> Values(xcb_window_t window, std::string_view name) const;
+    std::vector<std::uint32_t> valuesOf(xcb_window_t window, std::string_view name) const;
 
     // The X window of a top-level widget, none while Qt has none for it.
-    static xcb_window_t WindowOf(const QWidget& widget);
+    static xcb_window_t windowOf(const QWidget& widget);
     // Mapped, with every ancestor mapped: on the screen as far as X goes.
-    bool Viewable(xcb_window_t window) const;
-    xcb_window_t ActiveWindow() const;  // as the window manager says
-    xcb_window_t InputFocus() const;    // as the server has it
-    bool WindowManagerRunning() const;
+    bool viewable(xcb_window_t window) const;
+    xcb_window_t activeWindow() const;  // as the window manager says
+    xcb_window_t inputFocus() const;    // as the server has it
+    bool windowManagerRunning() const;
 
     // A pager's or task bar's close command, handed to the window manager.
-    void RequestCloseFromWindowManager(xcb_window_t window) const;
+    void requestCloseFromWindowManager(xcb_window_t window) const;
     // The window system's close request, as a window manager sends it.
-    void SendDeleteWindow(xcb_window_t window) const;
+    void sendDeleteWindow(xcb_window_t window) const;
     // Keys pressed together and let go in the reverse order, through XTest.
-    void PressKeys(const std::vector<xcb_keysym_t>& keysyms) const;
+    void pressKeys(const std::vector<xcb_keysym_t>& keysyms) const;
     // A left click on the widget at a place of its own, through XTest. The
     // place on the screen is the server's: the window manager may have moved
     // the window without Qt knowing yet.
-    void Click(const QWidget& widget, QPoint place) const;
+    void fakeClick(const QWidget& widget, QPoint place) const;
 
 private:
-    void SendClientMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t window, std::string_view type,
+    void sendClientMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t window, std::string_view type,
                            std::uint32_t first, std::uint32_t second) const;
-    xcb_keycode_t KeycodeOf(xcb_keysym_t keysym) const;
-    void FakeInput(std::uint8_t type, std::uint8_t detail, QPoint place = {}) const;
+    xcb_keycode_t keycodeOf(xcb_keysym_t keysym) const;
+    void fakeInput(std::uint8_t type, std::uint8_t detail, QPoint place = {}) const;
 
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;
 };
 
 // Left out of task bars and pagers, with nothing for them to show as a name.
-void ExpectKeptOffTheTaskBar(const XServer& x, xcb_window_t window);
+void expectKeptOffTheTaskBar(const XServer& x, xcb_window_t window);
 
 }  // namespace pelkora::test

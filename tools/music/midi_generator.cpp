@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
 
     std::string bytes;
     try {
-        bytes = pelkora::music::WriteStandardMidi(pelkora::music::ParseScore(text.str()));
+        bytes = pelkora::music::writeStandardMidi(pelkora::music::parseScore(text.str()));
     } catch (const pelkora::music::ScoreError& error) {
         std::cerr << input.string() << ":" << error.line() << ": " << error.message() << "\n";
         return 1;

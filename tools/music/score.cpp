@@ -53,7 +53,7 @@ struct PlayItem {
     int line = 0;
 };
 
-std::vector<std::string_view> SplitWords(std::string_view text) {
+std::vector<std::string_view> splitWords(std::string_view text) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
     while (i < text.size()) {
@@ -65,40 +65,40 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
     return words;
 }
 
-std::optional<int> ToInt(std::string_view text) {
+std::optional<int> parseInt(std::string_view text) {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
-int IntInRange(int line, std::string_view what, std::string_view text, int low, int high) {
-    std::optional<int> value = ToInt(text);
+int intInRange(int line, std::string_view what, std::string_view text, int low, int high) {
+    std::optional<int> value = parseInt(text);
     if (!value || *value < low || *value > high)
         throw ScoreError(line, std::string(what) + " must be a number from " + std::to_string(low) + " to " +
                                    std::to_string(high) + ", not '" + std::string(text) + "'");
     return *value;
 }
 
-Meter ParseMeter(int line, std::string_view text) {
+Meter parseMeter(int line, std::string_view text) {
     std::size_t slash = text.find('/');
     if (slash == std::string_view::npos)
         throw ScoreError(line, "meter must look like 3/4, not '" + std::string(text) + "'");
     Meter meter;
-    meter.numerator = IntInRange(line, "meter numerator", text.substr(0, slash), 1, 32);
-    meter.denominator = IntInRange(line, "meter denominator", text.substr(slash + 1), 1, 32);
+    meter.numerator = intInRange(line, "meter numerator", text.substr(0, slash), 1, 32);
+    meter.denominator = intInRange(line, "meter denominator", text.substr(slash + 1), 1, 32);
     if (std::has_single_bit(unsigned(meter.denominator)) == false)
         throw ScoreError(line, "meter denominator must be a power of two");
     return meter;
 }
 
-int ParseTempo(int line, std::string_view text) { return IntInRange(line, "tempo", text, 20, 400); }
+int parseTempo(int line, std::string_view text) { return intInRange(line, "tempo", text, 20, 400); }
 
 // Semitones above C of the letters a..g.
 constexpr std::array<int, 7> kLetterSemitones = {9, 11, 0, 2, 4, 5, 7};
 
-int ParsePitch(int line, std::string_view text) {
-    if (!text.empty() && text[0] >= '0' && text[0] <= '9') return IntInRange(line, "key number", text, 0, 127);
+int parsePitch(int line, std::string_view text) {
+    if (!text.empty() && text[0] >= '0' && text[0] <= '9') return intInRange(line, "key number", text, 0, 127);
     if (text.empty() || text[0] < 'a' || text[0] > 'g')
         throw ScoreError(line, "unknown pitch '" + std::string(text) + "'");
     int key = kLetterSemitones[std::size_t(text[0] - 'a')];
@@ -110,7 +110,7 @@ int ParsePitch(int line, std::string_view text) {
         --key;
         ++i;
     }
-    std::optional<int> octave = ToInt(text.substr(i));
+    std::optional<int> octave = parseInt(text.substr(i));
     if (!octave || *octave < 0 || *octave > 9)
         throw ScoreError(line, "pitch '" + std::string(text) + "' needs an octave 0 to 9");
     key += (*octave + 1) * 12;
@@ -118,10 +118,10 @@ int ParsePitch(int line, std::string_view text) {
     return key;
 }
 
-std::int64_t ParseDuration(int line, std::string_view text) {
+std::int64_t parseDuration(int line, std::string_view text) {
     std::size_t dots = text.find('.');
     std::string_view value = text.substr(0, dots);
-    std::optional<int> division = ToInt(value);
+    std::optional<int> division = parseInt(value);
     if (!division || *division < 1 || *division > 32 || !std::has_single_bit(unsigned(*division)))
         throw ScoreError(line, "duration must be /1 /2 /4 /8 /16 or /32, not '/" + std::string(text) + "'");
     std::int64_t part = 4 * kTicksPerQuarter / *division;
@@ -197,12 +197,12 @@ Score Parser::parse(std::string_view text) {
 }
 
 void Parser::statement(std::string_view line) {
-    std::vector<std::string_view> words = SplitWords(line);
+    std::vector<std::string_view> words = splitWords(line);
     if (words.empty()) return;
     std::string_view keyword = words[0];
     if (keyword.ends_with(':') || (words.size() > 1 && words[1].starts_with(':'))) {
         std::size_t colon = line.find(':');
-        std::vector<std::string_view> name = SplitWords(line.substr(0, colon));
+        std::vector<std::string_view> name = splitWords(line.substr(0, colon));
         if (name.size() != 1) throw ScoreError(line_, "a voice line starts with one voice name and ':'");
         voiceLine(name[0], line.substr(colon + 1));
     } else if (keyword == "title") {
@@ -220,13 +220,13 @@ void Parser::statement(std::string_view line) {
         if (!part_ && !parts_.empty())
             throw ScoreError(line_, "'" + std::string(keyword) + "' for the whole file comes before the first part");
         if (keyword == "tempo") {
-            int tempo = ParseTempo(line_, words[1]);
+            int tempo = parseTempo(line_, words[1]);
             if (part_)
                 part_->tempo = tempo;
             else
                 tempo_ = tempo;
         } else {
-            Meter meter = ParseMeter(line_, words[1]);
+            Meter meter = parseMeter(line_, words[1]);
             if (part_)
                 part_->meter = meter;
             else
@@ -261,20 +261,20 @@ void Parser::voiceStatement(const std::vector<std::string_view>& words) {
         std::string_view key = words[i];
         std::string_view value = words[i + 1];
         if (key == "program") {
-            voice.program = IntInRange(line_, "program", value, 0, 127);
+            voice.program = intInRange(line_, "program", value, 0, 127);
             hasProgram = true;
         } else if (key == "channel")
-            channel = IntInRange(line_, "channel", value, 0, 15);
+            channel = intInRange(line_, "channel", value, 0, 15);
         else if (key == "volume")
-            voice.volume = IntInRange(line_, "volume", value, 0, 127);
+            voice.volume = intInRange(line_, "volume", value, 0, 127);
         else if (key == "pan")
-            voice.pan = IntInRange(line_, "pan", value, 0, 127);
+            voice.pan = intInRange(line_, "pan", value, 0, 127);
         else if (key == "velocity")
-            voice.velocity = IntInRange(line_, "velocity", value, 1, 127);
+            voice.velocity = intInRange(line_, "velocity", value, 1, 127);
         else if (key == "gate")
-            voice.gate = IntInRange(line_, "gate", value, 1, 100);
+            voice.gate = intInRange(line_, "gate", value, 1, 100);
         else if (key == "reverb")
-            voice.reverb = IntInRange(line_, "reverb", value, 0, 127);
+            voice.reverb = intInRange(line_, "reverb", value, 0, 127);
         else
             throw ScoreError(line_, "unknown voice setting '" + std::string(key) + "'");
     }
@@ -377,7 +377,7 @@ void Parser::voiceLine(std::string_view name, std::string_view notes) {
         else
             spaced += c;
     }
-    std::vector<std::string_view> tokens = SplitWords(spaced);
+    std::vector<std::string_view> tokens = splitWords(spaced);
     if (tokens.empty()) throw ScoreError(line_, "voice line without notes");
     std::int64_t barStart = voice.length;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -390,7 +390,7 @@ void Parser::voiceLine(std::string_view name, std::string_view notes) {
             closeBar(barStart, voice.length);
             barStart = voice.length;
         } else if (token[0] == 'v' && token.size() > 1 && token[1] >= '0' && token[1] <= '9') {
-            velocity_ = IntInRange(line_, "velocity", token.substr(1), 1, 127);
+            velocity_ = intInRange(line_, "velocity", token.substr(1), 1, 127);
         } else {
             note(voice, token);
         }
@@ -414,7 +414,7 @@ void Parser::note(VoiceInPart& voice, std::string_view token) {
     if (tied) token.remove_suffix(1);
     std::size_t slash = token.find('/');
     std::string_view pitches = token.substr(0, slash);
-    if (slash != std::string_view::npos) duration_ = ParseDuration(line_, token.substr(slash + 1));
+    if (slash != std::string_view::npos) duration_ = parseDuration(line_, token.substr(slash + 1));
     if (duration_ == 0) throw ScoreError(line_, "the first note of a line needs a duration, as in 'c4/4'");
     if (pitches.empty()) throw ScoreError(line_, "a duration without a pitch");
 
@@ -430,7 +430,7 @@ void Parser::note(VoiceInPart& voice, std::string_view token) {
             std::size_t plus = pitches.find('+', begin);
             std::string_view pitch = pitches.substr(begin, plus - begin);
             if (pitch == "r") throw ScoreError(line_, "a rest cannot be part of a chord");
-            int key = ParsePitch(line_, pitch);
+            int key = parsePitch(line_, pitch);
             if (std::find(sound.keys.begin(), sound.keys.end(), key) != sound.keys.end())
                 throw ScoreError(line_, "chord '" + std::string(pitches) + "' holds a pitch twice");
             sound.keys.push_back(key);
@@ -488,6 +488,6 @@ Score Parser::flatten() const {
 
 }  // namespace
 
-Score ParseScore(std::string_view text) { return Parser().parse(text); }
+Score parseScore(std::string_view text) { return Parser().parse(text); }
 
 }  // namespace pelkora::music

@@ -85,6 +85,6 @@ struct Score {
 };
 
 // Reads note data; throws ScoreError on the first fault.
-Score ParseScore(std::string_view text);
+Score parseScore(std::string_view text);
 
 }  // namespace pelkora::music

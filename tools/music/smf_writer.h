@@ -9,6 +9,6 @@
 namespace pelkora::music {
 
 // The bytes of the file.
-std::string WriteStandardMidi(const Score& score);
+std::string writeStandardMidi(const Score& score);
 
 }  // namespace pelkora::music
