@@ -29,7 +29,7 @@ constexpr std::string_view kMissingComponent =
     "Попробуйте переустановить программу."_cp;
 
 // The file and the program by their names, ASCII and so the same in Windows-1251.
-std::string ChangedDatabaseMessage() {
+std::string changedDatabaseMessage() {
     const std::string first = std::string("Файл "_cp) + std::string(kDatabaseName) +
                               std::string(" был подвержен недопустимым изменениям без ведома программы "_cp) +
                               std::string(kProgramName) + ".";
@@ -42,7 +42,7 @@ static_assert(kExpectedWordCounts.size() == kThemes.size(), "one word count for 
 
 // The best-players table as its readers check it, so that a damaged one is
 // refused now and not after the game that it would end.
-void CheckPlayersTable(GameState& g) {
+void checkPlayersAtStart(GameState& g) {
     try {
         OpenCheckedPlayers(g);
     } catch (const StoreError&) {
@@ -63,7 +63,7 @@ void CheckRequiredFiles(GameState& g, StartupMessages& messages) {
         return;
     }
     CheckWordTables(g, messages);
-    if (!g.startupFailed) CheckPlayersTable(g);
+    if (!g.startupFailed) checkPlayersAtStart(g);
 }
 
 void CheckWordTables(GameState& g, StartupMessages& messages) {
@@ -73,7 +73,7 @@ void CheckWordTables(GameState& g, StartupMessages& messages) {
         if (g.wordRecordset->recordCount() != kExpectedWordCounts[i]) g.startupFailed = true;
     }
     CloseGameDatabase(g);
-    if (g.startupFailed) messages.ShowStartupFailure(ChangedDatabaseMessage());
+    if (g.startupFailed) messages.ShowStartupFailure(changedDatabaseMessage());
 }
 
 }  // namespace pelkora
