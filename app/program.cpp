@@ -9,6 +9,7 @@
 #include "platform/midi_player.h"
 #include "rules/game_setup.h"
 #include "store/help_text.h"
+#include "windows/window_in_front.h"
 
 namespace pelkora {
 namespace {
@@ -98,9 +99,8 @@ void Program::LoadOProg() {
 
 void Program::ShowOProg() {
     LoadOProg();
-    oprog_->show();
-    oprog_->raise();
-    oprog_->activateWindow();
+    // An about box open already may be minimised or filling the screen.
+    bringToFront(*oprog_, kEveryState);
 }
 
 void Program::UnloadOProg() {
@@ -132,6 +132,10 @@ void Program::ShowStartupFailure(std::string_view text) { message_.Show(widgetTe
 void Program::ShowGirlPicture(int level) {
     LoadGIrls();
     girls_->ShowGirlPicture(level);
+}
+
+void Program::BringPictureForward() {
+    if (girls_ != nullptr) girls_->BringPictureForward();
 }
 
 }  // namespace pelkora

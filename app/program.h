@@ -70,6 +70,7 @@ private:
     void ShowStartupFailure(std::string_view text) override;
     // GirlPictureView: the picture window, loaded first if it is not.
     void ShowGirlPicture(int level) override;
+    void BringPictureForward() override;
     // ProgramCommands
     void PlayMusic() override;
     void StopMusic() override;

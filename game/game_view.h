@@ -109,11 +109,15 @@ public:
     virtual void AppendHelpText(std::string_view text) = 0;
 };
 
-// The picture window as the rules see it: shows the full-size picture of a level.
+// The picture window as the rules and the main window's controller see it.
 class GirlPictureView {
 public:
     virtual ~GirlPictureView() = default;
+    // Shows the full-size picture of a level.
     virtual void ShowGirlPicture(int level) = 0;
+    // While a picture is shown, brings it back on the screen, out of any
+    // minimised state, above the other windows and active; nothing otherwise.
+    virtual void BringPictureForward() = 0;
 };
 
 }  // namespace pelkora

@@ -74,6 +74,8 @@ GameController::GameController(GameState& g, GMenu& menu, GirlPictureView& pictu
     connect(&menu, &GMenu::closeButtonClicked, this, guarded(failure_, [this](int) { ClosePanels(); }));
     connect(&menu, &GMenu::menuCommand, this, guarded(failure_, [this](MenuItem item) { MenuChoice(item); }));
     connect(&menu, &GMenu::nameKeyPressed, this, guarded(failure_, [this](int code) { NameKeyPress(code); }));
+    // The picture is the way back to a main window that waits for it.
+    connect(&menu, &GMenu::reachedWhileBlocked, this, guarded(failure_, [this] { pictures_.BringPictureForward(); }));
 }
 
 void GameController::PortraitClick(int index) { SelectLevel(g_, menu_, index); }

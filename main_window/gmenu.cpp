@@ -1,6 +1,7 @@
 #include "main_window/gmenu.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -91,6 +92,13 @@ void GMenu::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && (windowState() & kRefused))
         setWindowState(windowState() & ~kRefused);
     QMainWindow::changeEvent(event);
+    // The player came back to the window by the task bar, Alt+Tab or the
+    // desktop while it waits for another window: that one is to be shown.
+    const bool restored = event->type() == QEvent::WindowStateChange &&
+                          (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized) &&
+                          !(windowState() & Qt::WindowMinimized);
+    const bool cameBack = restored || (event->type() == QEvent::ActivationChange && isActiveWindow());
+    if (cameBack && !takesInput()) emit reachedWhileBlocked();
 }
 
 QPushButton* GMenu::letterKey(int i) { return keys_.at(std::size_t(i)); }

@@ -101,6 +101,9 @@ signals:
     void menuCommand(pelkora::MenuItem item);
     void nameKeyPressed(int code);  // before the name box takes the key
     void closeRequested();          // the window then closes; never cancelled
+    // While the window takes no input, the player brought it forward, restored
+    // it or pressed a button or a key on it.
+    void reachedWhileBlocked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

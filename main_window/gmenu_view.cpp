@@ -84,7 +84,7 @@ void GMenu::SetWindowEnabled(bool enabled) {
     if (enabled)
         inputBlocker_.reset();
     else if (!inputBlocker_)
-        inputBlocker_ = std::make_unique<InputBlocker>(*this);
+        inputBlocker_ = std::make_unique<InputBlocker>(*this, [this] { emit reachedWhileBlocked(); });
 }
 
 void GMenu::AppendHelpText(std::string_view text) { helpBox_->insertText(text); }

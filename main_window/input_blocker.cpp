@@ -6,7 +6,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
+#include <utility>
 
 namespace pelkora {
 
@@ -46,7 +48,16 @@ constexpr QEvent::Type kInput[] = {
     QEvent::Drop,
 };
 
-bool isInput(QEvent::Type type) { return std::find(std::begin(kInput), std::end(kInput), type) != std::end(kInput); }
+// The input by which the player asks something of the window, once each.
+constexpr QEvent::Type kPresses[] = {
+    QEvent::MouseButtonPress, QEvent::NonClientAreaMouseButtonPress, QEvent::TabletPress, QEvent::TouchBegin,
+    QEvent::KeyPress,
+};
+
+template <std::size_t N>
+bool listed(const QEvent::Type (&types)[N], QEvent::Type type) {
+    return std::find(std::begin(types), std::end(types), type) != std::end(types);
+}
 
 // The system hands its input to a top-level QWindow before any widget sees
 // it; stopping it there also keeps a click from moving the focus.
@@ -59,7 +70,8 @@ QObject* widgetOf(QWindow* handle) {
 
 }  // namespace
 
-InputBlocker::InputBlocker(QWidget& window) : window_(window) {
+InputBlocker::InputBlocker(QWidget& window, std::function<void()> onReached)
+    : window_(window), onReached_(std::move(onReached)) {
     for (QWidget* popup = QApplication::activePopupWidget(); popup && belongsToWindow(popup);) {
         popup->close();
         QWidget* next = QApplication::activePopupWidget();
@@ -72,9 +84,10 @@ InputBlocker::InputBlocker(QWidget& window) : window_(window) {
 InputBlocker::~InputBlocker() { QCoreApplication::instance()->removeEventFilter(this); }
 
 bool InputBlocker::eventFilter(QObject* receiver, QEvent* event) {
-    if (!isInput(event->type()) || !belongsToWindow(receiver)) return false;
+    if (!listed(kInput, event->type()) || !belongsToWindow(receiver)) return false;
     // Taken as the window's own key, so that no shortcut is looked for.
     if (event->type() == QEvent::ShortcutOverride) event->accept();
+    if (listed(kPresses, event->type()) && onReached_) onReached_();
     return true;
 }
 

@@ -4,6 +4,8 @@
 // takes no input either, but the style draws it greyed.
 #pragma once
 
+#include <functional>
+
 #include <QObject>
 
 class QWidget;
@@ -13,7 +15,8 @@ namespace pelkora {
 class InputBlocker : public QObject {
 public:
     // Blocks from now on, and closes a menu of the window left open.
-    explicit InputBlocker(QWidget& window);
+    // onReached runs at each blocked press of a mouse button or a key.
+    InputBlocker(QWidget& window, std::function<void()> onReached);
     // Gives the input back.
     ~InputBlocker() override;
 
@@ -27,6 +30,7 @@ private:
     bool belongsToWindow(QObject* receiver) const;
 
     QWidget& window_;
+    std::function<void()> onReached_;
 };
 
 }  // namespace pelkora

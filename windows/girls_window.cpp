@@ -10,11 +10,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include "main_window/design_look.h"
 #include "windows/picture_box.h"
+#include "windows/window_in_front.h"
 
 namespace pelkora {
 namespace {
@@ -86,12 +88,34 @@ void GIrls::ShowGirlPicture(int level) {
 
     QPoint corner(0, 0);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) corner = screen->geometry().topLeft();
+    // Whatever the window manager made of the last showing (maximised, full
+    // screen, minimised) would come back with this one and override its
+    // place and size.
+    leaveStates(*this, kEveryState);
     // Frameless, so the outer size is the picture's size.
     setGeometry(QRect(corner, box->size()));
     keepOffTaskBar(*this);
     show();
-    raise();
-    activateWindow();
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+    BringPictureForward();
+}
+
+void GIrls::BringPictureForward() {
+    // The player may have made the shown picture larger; only a minimised
+    // one is out of sight.
+    if (isVisible()) bringToFront(*this, Qt::WindowMinimized);
+}
+
+bool GIrls::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle()) {
+        // Shown and hidden desktops, other workspaces: the window system took
+        // the window off the screen and puts it back, with no one to give it
+        // the input that it holds while it is shown.
+        const bool cameBack = windowHandle()->isExposed() && !exposed_;
+        exposed_ = windowHandle()->isExposed();
+        if (cameBack) BringPictureForward();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void GIrls::PictureClick() {

@@ -161,7 +161,10 @@ TEST_P(BlockedInputTest, ReachesNothingWhileTheWindowTakesNoInputAndItsControlAf
     showActive();
     GetParam().prepare(window);
     window.SetWindowEnabled(false);
-    EXPECT_EQ(outcomeOf(window, GetParam().give).toStdString(), "");
+    // The window only tells that the player reached for it, at each press.
+    QStringList blocked = outcomeOf(window, GetParam().give).split(QStringLiteral(", "));
+    EXPECT_GE(blocked.removeAll(QStringLiteral("reachedWhileBlocked()")), 1);
+    EXPECT_EQ(blocked.join(", ").toStdString(), "");
     window.SetWindowEnabled(true);
     EXPECT_EQ(outcomeOf(window, GetParam().give).toStdString(), GetParam().outcome);
 }
@@ -283,6 +286,39 @@ TEST_F(GMenuTest, TheWindowManagersCloseReachesADisabledWindow) {
     window.windowHandle()->close();  // as the window system asks
     EXPECT_EQ(closes.count(), 1);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(GMenuTest, ComingBackToTheWindowWhileItTakesNoInputIsReported) {
+    QWidget other;
+    const auto activate = [](QWidget& w) {
+        w.show();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    };
+    showActive();
+    QSignalSpy reached(&window, &GMenu::reachedWhileBlocked);
+    // While the window takes input, none of it counts.
+    window.SetWindowMinimised(true);
+    window.SetWindowMinimised(false);
+    ASSERT_TRUE(activate(other));
+    ASSERT_TRUE(activate(window));
+    EXPECT_EQ(reached.count(), 0);
+
+    // Minimised and blocked, as a level's picture leaves it.
+    window.SetWindowMinimised(true);
+    window.SetWindowEnabled(false);
+    ASSERT_TRUE(activate(other));
+    EXPECT_EQ(reached.count(), 0);
+    window.setWindowState(Qt::WindowNoState);  // restored
+    EXPECT_EQ(reached.count(), 1);
+    ASSERT_TRUE(activate(window));  // activated
+    EXPECT_EQ(reached.count(), 2);
+
+    window.SetWindowEnabled(true);
+    ASSERT_TRUE(activate(other));
+    ASSERT_TRUE(activate(window));
+    clickAt(window, window.portrait(3));
+    EXPECT_EQ(reached.count(), 2);
 }
 
 TEST_F(GMenuTest, ControlsKeepTheEnabledStatesSetWhileTheWindowIsDisabled) {

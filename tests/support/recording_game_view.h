@@ -106,8 +106,10 @@ class RecordingPictureView : public GirlPictureView {
 public:
     explicit RecordingPictureView(RecordingGameView* sharedLog = nullptr) : sharedLog_(sharedLog) {}
     void ShowGirlPicture(int level) override;
+    void BringPictureForward() override { ++broughtForward; }
 
     std::vector<int> shown;  // levels whose picture was shown, in order
+    int broughtForward = 0;
 
 private:
     RecordingGameView* sharedLog_;

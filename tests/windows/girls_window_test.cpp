@@ -135,5 +135,50 @@ TEST_F(GIrlsTest, ClosedByTheWindowSystemAgainAndAgainEveryNextPictureComesOnThe
     }
 }
 
+// Whether it comes in front and active is the window manager's part, tested
+// under one in picture_in_sight_wm_test.cpp.
+TEST_F(GIrlsTest, BroughtForwardTheShownPictureLeavesItsMinimisedStateAndStaysAsItWas) {
+    window.ShowGirlPicture(6);
+    window.setWindowState(Qt::WindowMinimized);  // as the desktop leaves it
+    view.clearLog();
+
+    window.BringPictureForward();
+
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(window.windowHandle()->windowStates() & Qt::WindowMinimized);
+    EXPECT_EQ(window.frameGeometry(), QRect(screenCorner(), pictureSize(6)));
+    EXPECT_TRUE(view.log.empty());  // the main window waits as it was
+}
+
+TEST_F(GIrlsTest, BringingForwardWithNoPictureShownShowsNothing) {
+    window.BringPictureForward();
+    EXPECT_FALSE(window.isVisible());
+    window.ShowGirlPicture(6);
+    QTest::mouseClick(window.picture(6), Qt::LeftButton, {}, QPoint(10, 10));
+    view.clearLog();
+
+    window.BringPictureForward();
+
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(view.log.empty());
+}
+
+TEST_F(GIrlsTest, EveryShowingLeavesTheStatesTheLastOneWasLeftIn) {
+    for (Qt::WindowStates state : {Qt::WindowStates(Qt::WindowMaximized), Qt::WindowStates(Qt::WindowFullScreen),
+                                   Qt::WindowMinimized | Qt::WindowMaximized}) {
+        window.ShowGirlPicture(1);
+        window.setWindowState(state);
+        QTest::mouseClick(window.picture(1), Qt::LeftButton, {}, QPoint(10, 10));
+
+        window.ShowGirlPicture(2);
+
+        EXPECT_EQ(window.windowState() & ~Qt::WindowActive, Qt::WindowNoState) << state;
+        EXPECT_EQ(window.windowHandle()->windowStates(), Qt::WindowNoState) << state;
+        EXPECT_EQ(window.frameGeometry(), QRect(screenCorner(), pictureSize(2))) << state;
+        QTest::mouseClick(window.picture(2), Qt::LeftButton, {}, QPoint(10, 10));
+    }
+}
+
 }  // namespace
 }  // namespace pelkora::test

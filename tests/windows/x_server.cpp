@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QGuiApplication>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -15,6 +16,9 @@ namespace {
 XReply<xcb_get_input_focus_reply_t> getInputFocus(xcb_connection_t* connection) {
     return {xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free};
 }
+
+// The source of a request that a pager or task bar sends for the user.
+constexpr std::uint32_t kFromPager = 2;
 
 // Waits until the server has dealt with every request sent before.
 void waitForServer(xcb_connection_t* connection) { getInputFocus(connection); }
@@ -37,9 +41,9 @@ xcb_atom_t XServer::atomNamed(std::string_view name) const {
 
 XReply<xcb_get_property_reply_t> XServer::propertyOf(xcb_window_t window, std::string_view name) const {
     XReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection_,
-                               xcb_get_property(connection_, 0, window, atomNamed(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-                               nullptr),
+        xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, atomNamed(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+            nullptr),
         &std::free);
     if (reply && reply->type == XCB_ATOM_NONE) reply.reset();
     return reply;
@@ -78,6 +82,39 @@ xcb_window_t XServer::inputFocus() const {
 
 bool XServer::windowManagerRunning() const { return !valuesOf(root_, "_NET_SUPPORTING_WM_CHECK").empty(); }
 
+std::vector<xcb_window_t> XServer::stacking() const { return valuesOf(root_, "_NET_CLIENT_LIST_STACKING"); }
+
+bool XServer::hasState(xcb_window_t window, std::string_view state) const {
+    const std::vector<std::uint32_t> states = valuesOf(window, "_NET_WM_STATE");
+    return std::find(states.begin(), states.end(), atomNamed(state)) != states.end();
+}
+
+QRect XServer::geometryOnScreen(xcb_window_t window) const {
+    const XReply<xcb_get_geometry_reply_t> size(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr), &std::free);
+    const XReply<xcb_translate_coordinates_reply_t> place(
+        xcb_translate_coordinates_reply(connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0),
+                                        nullptr),
+        &std::free);
+    if (!size || !place) return {};
+    return {place->dst_x, place->dst_y, size->width, size->height};
+}
+
+QImage XServer::contentOf(xcb_window_t window) const {
+    const QRect area = geometryOnScreen(window);
+    // The screen's pixels, so that what covers the window counts too.
+    const XReply<xcb_get_image_reply_t> reply(
+        xcb_get_image_reply(
+            connection_,
+            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, std::int16_t(area.x()), std::int16_t(area.y()),
+                          std::uint16_t(area.width()), std::uint16_t(area.height()), ~0u),
+            nullptr),
+        &std::free);
+    if (!reply || reply->depth != 24) return {};
+    const QImage image(xcb_get_image_data(reply.get()), area.width(), area.height(), QImage::Format_RGB32);
+    return image.copy();
+}
+
 void XServer::sendClientMessage(xcb_window_t to, std::uint32_t mask, xcb_window_t window, std::string_view type,
                                 std::uint32_t first, std::uint32_t second) const {
     xcb_client_message_event_t message{};
@@ -92,9 +129,13 @@ void XServer::sendClientMessage(xcb_window_t to, std::uint32_t mask, xcb_window_
 }
 
 void XServer::requestCloseFromWindowManager(xcb_window_t window) const {
-    constexpr std::uint32_t kFromPager = 2;
     sendClientMessage(root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
                       "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME, kFromPager);
+}
+
+void XServer::activateFromTaskBar(xcb_window_t window) const {
+    sendClientMessage(root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY, window,
+                      "_NET_ACTIVE_WINDOW", kFromPager, XCB_CURRENT_TIME);
 }
 
 void XServer::sendDeleteWindow(xcb_window_t window) const {
@@ -122,14 +163,20 @@ void XServer::fakeInput(std::uint8_t type, std::uint8_t detail, QPoint place) co
                         static_cast<std::int16_t>(place.y()), 0);
 }
 
-void XServer::pressKeys(const std::vector<xcb_keysym_t>& keysyms) const {
+void XServer::pressKeys(const std::vector<xcb_keysym_t>& keysyms, int holdMs) const {
     std::vector<xcb_keycode_t> keycodes;
     for (xcb_keysym_t keysym : keysyms) {
         keycodes.push_back(keycodeOf(keysym));
         ASSERT_NE(keycodes.back(), 0) << "no key gives keysym " << keysym;
     }
     for (xcb_keycode_t keycode : keycodes) fakeInput(XCB_KEY_PRESS, keycode);
-    for (auto k = keycodes.rbegin(); k != keycodes.rend(); ++k) fakeInput(XCB_KEY_RELEASE, *k);
+    for (auto k = keycodes.rbegin(); k != keycodes.rend(); ++k) {
+        if (k + 1 == keycodes.rend() && holdMs > 0) {
+            waitForServer(connection_);
+            QTest::qWait(holdMs);
+        }
+        fakeInput(XCB_KEY_RELEASE, *k);
+    }
     waitForServer(connection_);
 }
 

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include <xcb/xcb.h>
 
@@ -40,13 +42,25 @@ public:
     xcb_window_t activeWindow() const;  // as the window manager says
     xcb_window_t inputFocus() const;    // as the server has it
     bool windowManagerRunning() const;
+    // The managed windows, bottom first, as the window manager stacks them.
+    std::vector<xcb_window_t> stacking() const;
+    // Whether the window manager lists the state (_NET_WM_STATE_…) on the window.
+    bool hasState(xcb_window_t window, std::string_view state) const;
+    // Where the window stands on the screen and its size, frame excluded.
+    QRect geometryOnScreen(xcb_window_t window) const;
+    // What the window shows on the screen.
+    QImage contentOf(xcb_window_t window) const;
 
     // A pager's or task bar's close command, handed to the window manager.
     void requestCloseFromWindowManager(xcb_window_t window) const;
+    // A task bar's click on the window's button: activate it, and restore it
+    // when it is minimised.
+    void activateFromTaskBar(xcb_window_t window) const;
     // The window system's close request, as a window manager sends it.
     void sendDeleteWindow(xcb_window_t window) const;
-    // Keys pressed together and let go in the reverse order, through XTest.
-    void pressKeys(const std::vector<xcb_keysym_t>& keysyms) const;
+    // Keys pressed together and let go in the reverse order, through XTest;
+    // the first one held for holdMs more, as a hand on Alt through Alt+Tab.
+    void pressKeys(const std::vector<xcb_keysym_t>& keysyms, int holdMs = 0) const;
     // A left click on the widget at a place of its own, through XTest. The
     // place on the screen is the server's: the window manager may have moved
     // the window without Qt knowing yet.
