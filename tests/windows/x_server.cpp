@@ -37,9 +37,9 @@ xcb_atom_t XServer::atomNamed(std::string_view name) const {
 
 XReply<xcb_get_property_reply_t> XServer::propertyOf(xcb_window_t window, std::string_view name) const {
     XReply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection_,
-                               xcb_get_property(connection_, 0, window, atomNamed(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-                               nullptr),
+        xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, atomNamed(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+            nullptr),
         &std::free);
     if (reply && reply->type == XCB_ATOM_NONE) reply.reset();
     return reply;
