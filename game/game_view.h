@@ -64,10 +64,11 @@ inline constexpr std::size_t kMenuItemCount = std::size_t(MenuItem::infprog) + 1
 
 // The controls' names, in the order of their enums.
 namespace control_names {
-inline constexpr std::array<std::string_view, kPanelCount> panels{"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"};
-inline constexpr std::array<std::string_view, kMenuItemCount> menuItems{
-    "newgame", "model",  "norma", "strva", "daun",  "medim", "yaman",  "vundr",  "citys",
-    "imena",   "strana", "finpl", "rndpl", "goods", "exit",  "vyzspr", "infprog"};
+inline constexpr auto panels = std::to_array<std::string_view>({"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"});
+inline constexpr auto menuItems =
+    std::to_array<std::string_view>({"newgame", "model", "norma", "strva", "daun", "medim", "yaman", "vundr", "citys",
+                                     "imena", "strana", "finpl", "rndpl", "goods", "exit", "vyzspr", "infprog"});
+static_assert(panels.size() == kPanelCount && menuItems.size() == kMenuItemCount, "a name for every control");
 }  // namespace control_names
 constexpr std::string_view panelName(Panel panel) { return control_names::panels[std::size_t(panel)]; }
 constexpr std::string_view menuItemName(MenuItem item) { return control_names::menuItems[std::size_t(item)]; }
