@@ -176,7 +176,7 @@ void writePlayersUtf8(const std::filesystem::path& database, const std::vector<P
             const std::optional<std::string>& value = rows[r][f];
             if (!value)
                 code = sqlite3_bind_null(update.get(), 1);
-            else if (f >= 4)
+            else if (f >= kPlayersFields.size() / 2)  // the scores follow the names
                 code = sqlite3_bind_int64(update.get(), 1, std::stoll(*value));
             else
                 code = sqlite3_bind_text(update.get(), 1, value->c_str(), -1, SQLITE_TRANSIENT);
