@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "game/database_layout.h"
 #include "platform/file_system.h"
 #include "platform/record_set.h"
 
@@ -37,8 +38,9 @@ struct GameState {
     int wordsLeft = 0;
     int score = 0;
     int recordPosition = 0;
-    // recordPosition when no row of the best players is to be written.
-    static constexpr int kNoRecordRow = 4;
+    // recordPosition when no row of the best players is to be written: the
+    // one past the last.
+    static constexpr int kNoRecordRow = kPlayersRows + 1;
     // The score column of the records check that set recordPosition: the name
     // goes there even if the difficulty has changed since.
     int recordColumn = 0;

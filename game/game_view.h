@@ -11,17 +11,18 @@
 
 namespace pelkora {
 
-// The numbered controls the operations address; a portrait's index is also its level.
-inline constexpr int kCellCount = 14;
-inline constexpr int kKeyCount = 31;
-inline constexpr int kPortraitCount = 30;
-// A mode has one portrait for each of its levels.
-inline constexpr int kPortraitsPerMode = 10;
-
 // Windows-1251 codes of letters: "Й" has no key, the key "И" turns it up.
 inline constexpr std::uint8_t kLetterA = 192;  // "А", the first key's
 inline constexpr std::uint8_t kLetterI = 200;
 inline constexpr std::uint8_t kLetterShortI = 201;
+inline constexpr std::uint8_t kLetterYa = 223;  // "Я", the last key's
+
+// The numbered controls the operations address; a portrait's index is also its level.
+inline constexpr int kCellCount = 14;
+inline constexpr int kKeyCount = kLetterYa - kLetterA;  // the capitals "А" to "Я" less "Й"
+inline constexpr int kPortraitCount = 30;
+// A mode has one portrait for each of its levels.
+inline constexpr int kPortraitsPerMode = 10;
 
 // The Windows-1251 capital on letter key i: the codes from "А" in order,
 // skipping "Й".
@@ -29,9 +30,10 @@ constexpr std::uint8_t keyCode(int key) {
     const int code = kLetterA + key;
     return static_cast<std::uint8_t>(code < kLetterShortI ? code : code + 1);
 }
+static_assert(keyCode(kKeyCount - 1) == kLetterYa);
 // The key that carries a letter code, or -1 when no key does.
 constexpr int keyOfCode(std::uint8_t code) {
-    if (code < kLetterA || code == kLetterShortI) return -1;
+    if (code < kLetterA || code > kLetterYa || code == kLetterShortI) return -1;
     return code < kLetterShortI ? code - kLetterA : code - kLetterA - 1;
 }
 
@@ -62,10 +64,11 @@ inline constexpr std::size_t kMenuItemCount = std::size_t(MenuItem::infprog) + 1
 
 // The controls' names, in the order of their enums.
 namespace control_names {
-inline constexpr std::array<std::string_view, kPanelCount> panels{"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"};
-inline constexpr std::array<std::string_view, kMenuItemCount> menuItems{
-    "newgame", "model",  "norma", "strva", "daun",  "medim", "yaman",  "vundr",  "citys",
-    "imena",   "strana", "finpl", "rndpl", "goods", "exit",  "vyzspr", "infprog"};
+inline constexpr auto panels = std::to_array<std::string_view>({"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"});
+inline constexpr auto menuItems =
+    std::to_array<std::string_view>({"newgame", "model", "norma", "strva", "daun", "medim", "yaman", "vundr", "citys",
+                                     "imena", "strana", "finpl", "rndpl", "goods", "exit", "vyzspr", "infprog"});
+static_assert(panels.size() == kPanelCount && menuItems.size() == kMenuItemCount, "a name for every control");
 }  // namespace control_names
 constexpr std::string_view panelName(Panel panel) { return control_names::panels[std::size_t(panel)]; }
 constexpr std::string_view menuItemName(MenuItem item) { return control_names::menuItems[std::size_t(item)]; }

@@ -18,7 +18,8 @@ inline constexpr int kParkedCellTop = 1320;
 inline constexpr int kWordCellTop = 1900;
 
 // Left of a word's first cell by the word's length; 0 where the table gives nothing.
-inline constexpr std::array<int, kCellCount + 1> kWordStartLeft{0,    0,    3120, 2880, 2640, 2400, 2160, 1920,
-                                                                1680, 1440, 1200, 960,  720,  420,  180};
+inline constexpr auto kWordStartLeft =
+    std::to_array<int>({0, 0, 3120, 2880, 2640, 2400, 2160, 1920, 1680, 1440, 1200, 960, 720, 420, 180});
+static_assert(kWordStartLeft.size() == kCellCount + 1, "a place for every length up to a cell for each letter");
 
 }  // namespace pelkora

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/database_layout.h"
 #include "game/game_view.h"
 #include "platform/cp1251.h"
 
@@ -14,7 +15,7 @@ struct DifficultyRow {
     MenuItem item;
     int triesPerWord;
     int pointsPerLetter;
-    int scoreColumn;  // position of the score field in a Players row; the name field is 4 before
+    int scoreColumn;  // position of the score field in a Players row; the name field is kNameToScore before
 };
 
 struct ModeRow {
@@ -38,6 +39,19 @@ inline constexpr std::array<DifficultyRow, 4> kDifficulties{{
     {"Крутой"_cp, MenuItem::yaman, 4, 15, 5},
     {"Интеллектуал"_cp, MenuItem::vundr, 3, 20, 4},
 }};
+// Each difficulty has a name field and a score field of its own in Players.
+static_assert(kDifficulties.size() == std::size_t(kNameToScore), "one name and one score field for each difficulty");
+static_assert([] {
+    std::array<bool, kNameToScore> taken{};
+    for (const DifficultyRow& row : kDifficulties) {
+        const int name = row.scoreColumn - kNameToScore;
+        if (name < 0 || name >= kNameToScore || taken[std::size_t(name)]) return false;
+        taken[std::size_t(name)] = true;
+    }
+    return true;
+}());
+// The best-players panel shows every row of Players for each difficulty.
+inline constexpr int kBestPlayersLineCount = int(kDifficulties.size()) * kPlayersRows;
 
 // In the order in which a game moves on from one to the next.
 inline constexpr std::array<ModeRow, 3> kModes{{

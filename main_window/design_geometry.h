@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/database_layout.h"
 #include "game/game_view.h"
 #include "game/letter_cells.h"
+#include "game/settings_tables.h"
 #include "game/start_message.h"
 
 namespace pelkora::design {
@@ -66,13 +68,19 @@ struct PanelRow {
     bool etchedBorder;
     bool visibleAtLoad;
 };
-inline constexpr std::array<PanelRow, 5> kPanels{{
+// In the order of Panel, one row each.
+inline constexpr auto kPanels = std::to_array<PanelRow>({
     {Panel::Frame1, {1080, 0, 7265, 4335}, false, true},
     {Panel::Frame2, {1080, 0, 7275, 4335}, false, false},
     {Panel::Frame3, {2520, 4320, 4335, 1215}, true, false},
     {Panel::Frame4, {1080, 0, 7275, 5535}, false, false},
     {Panel::Frame5, {1080, 0, 7275, 5535}, false, false},
-}};
+});
+static_assert(kPanels.size() == kPanelCount && [] {
+    for (std::size_t i = 0; i < kPanels.size(); ++i)
+        if (kPanels[i].panel != Panel(i)) return false;
+    return true;
+}());
 
 enum class ShapeKind { rounded, rectangle };
 struct ShapeRow {
@@ -156,13 +164,22 @@ inline constexpr LabelRow kMessage{Panel::Frame1, "", {240, 480, 6735, 615}, fon
 inline constexpr LabelRow kNameScore{Panel::Frame3,    "", {1440, 290, 1575, 255}, font::nameScore, colour::darkBlue,
                                      colour::lightBlue};
 
-// The twelve best-players lines: left column 0..5, right column 6..11.
-inline constexpr int kBestPlayersLineCount = 12;
-inline constexpr std::array<int, 6> kBestPlayersLineTops{1200, 1800, 2400, 3360, 3960, 4560};
+// The best-players lines, a group of kPlayersRows for each difficulty in the
+// order of the Players name fields: the place of each group's first line, the
+// others one under the other: Intelektual and Krutoy left, Student and daun right.
+struct LineGroupPlace {
+    int left, top;
+};
+inline constexpr auto kBestPlayersGroups =
+    std::to_array<LineGroupPlace>({{240, 1200}, {240, 3360}, {3840, 1200}, {3840, 3360}});
+static_assert(kBestPlayersGroups.size() == kDifficulties.size(), "a place for each difficulty's lines");
+inline constexpr int kBestPlayersLineStep = 600;
+inline constexpr int kBestPlayersLineCount = pelkora::kBestPlayersLineCount;
 constexpr LabelRow bestPlayersLine(int i) {
+    const LineGroupPlace& group = kBestPlayersGroups[std::size_t(i / kPlayersRows)];
     return {Panel::Frame4,
             "",
-            {i < 6 ? 240 : 3840, kBestPlayersLineTops[i % 6], 3135, 255},
+            {group.left, group.top + kBestPlayersLineStep * (i % kPlayersRows), 3135, 255},
             font::line,
             colour::buttonText,
             colour::lightGrey};
@@ -181,6 +198,15 @@ struct KeyRow {
     int first, last, top, left;
 };
 inline constexpr std::array<KeyRow, 3> kKeyRows{{{0, 10, 4440, 2730}, {11, 21, 4800, 2730}, {22, 30, 5160, 3090}}};
+// The rows hold every key once, in order.
+static_assert([] {
+    int next = 0;
+    for (const KeyRow& row : kKeyRows) {
+        if (row.first != next || row.last < row.first) return false;
+        next = row.last + 1;
+    }
+    return next == kKeyCount;
+}());
 constexpr TwipRect keyPlace(int i) {
     for (const KeyRow& row : kKeyRows)
         if (i >= row.first && i <= row.last) return {row.left + 360 * (i - row.first), row.top, 375, 375};
@@ -222,7 +248,7 @@ inline constexpr int kPortraitSize = 945;
 struct GalleryPlace {
     int left, top, squareLeft;
 };
-inline constexpr std::array<GalleryPlace, kGalleryPlaces> kGallery{{
+inline constexpr auto kGallery = std::to_array<GalleryPlace>({
     {80, 4560, 75},
     {80, 3480, 75},
     {80, 2400, 75},
@@ -233,7 +259,8 @@ inline constexpr std::array<GalleryPlace, kGalleryPlaces> kGallery{{
     {8400, 2400, 8400},
     {8400, 1320, 8400},
     {8400, 240, 8400},
-}};
+});
+static_assert(kGallery.size() == kGalleryPlaces, "a place for each portrait of a mode");
 constexpr TwipRect portraitPlace(int i) {
     const GalleryPlace& g = kGallery[i % kGalleryPlaces];
     return {g.left, g.top, kPortraitSize, kPortraitSize};

@@ -1,5 +1,6 @@
 #include "rules/game_end.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -17,25 +18,37 @@ namespace pelkora {
 
 namespace {
 
-// One menu operation of a mode change: enable or check an item.
+// One menu operation of a mode change: enable or check an item when the game
+// leaves the mode whose item is `leaving` for the next (the last for the first).
 struct MenuStep {
+    MenuItem leaving;
     bool check;  // false: SetMenuEnabled
     MenuItem item;
     bool on;
 };
 
-// The menu operations when the game leaves kModes[i] for kModes[i + 1]
-// (the last for the first), in their order.
-struct ModeChange {
-    std::array<MenuStep, 3> steps;
-    int count;
-};
-
-constexpr std::array<ModeChange, 3> kModeChanges{{
-    {{{{false, MenuItem::norma, true}, {true, MenuItem::model, false}, {true, MenuItem::norma, true}}}, 3},
-    {{{{false, MenuItem::strva, true}, {true, MenuItem::strva, true}, {true, MenuItem::norma, false}}}, 3},
-    {{{{true, MenuItem::model, true}, {true, MenuItem::strva, false}, {}}}, 2},
-}};
+// Each change's operations in their order.
+constexpr auto kModeChanges = std::to_array<MenuStep>({
+    {MenuItem::model, false, MenuItem::norma, true},
+    {MenuItem::model, true, MenuItem::model, false},
+    {MenuItem::model, true, MenuItem::norma, true},
+    {MenuItem::norma, false, MenuItem::strva, true},
+    {MenuItem::norma, true, MenuItem::strva, true},
+    {MenuItem::norma, true, MenuItem::norma, false},
+    {MenuItem::strva, true, MenuItem::model, true},
+    {MenuItem::strva, true, MenuItem::strva, false},
+});
+// A change for every mode, and none for anything else.
+static_assert([] {
+    for (const ModeRow& mode : kModes)
+        if (std::none_of(kModeChanges.begin(), kModeChanges.end(),
+                         [&](const MenuStep& step) { return step.leaving == mode.item; }))
+            return false;
+    for (const MenuStep& step : kModeChanges)
+        if (std::none_of(kModes.begin(), kModes.end(), [&](const ModeRow& mode) { return mode.item == step.leaving; }))
+            return false;
+    return true;
+}());
 
 // Rows of the difficulty's score column the score reaches (ties included;
 // a field without a value is never reached), walking from the last row up.
@@ -86,9 +99,8 @@ void AdvanceMode(GameState& g, GameView& view) {
     g.modeName = next.caption;
     g.extraWords = next.extraWords;
     ComputeLevelSize(g, view);
-    const ModeChange& change = kModeChanges[i];
-    for (int s = 0; s < change.count; ++s) {
-        const MenuStep& step = change.steps[s];
+    for (const MenuStep& step : kModeChanges) {
+        if (step.leaving != mode->item) continue;
         if (step.check)
             view.SetMenuChecked(step.item, step.on);
         else

@@ -11,6 +11,9 @@ packages=(
   fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth openbox libxcb-xtest0-dev
+  # The formatting test checks against clang-format 14: another version may
+  # format the same file otherwise.
+  clang-format-14
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -47,6 +47,7 @@ void WriteBestPlayer(GameState& g, const PendingNameEntry& entry, std::string_vi
         entry.scoreColumn >= static_cast<int>(kPlayersFields.size()))
         throw std::logic_error("a name entry without a row or column of the best-players table");
     Recordset& players = playersOf(g);
+    static_assert(kPlayersRows == 3, "the rows are reached as the first, the next and the last");
     players.moveFirst();
     if (entry.row == 2) players.moveNext();
     if (entry.row == 3) players.moveLast();

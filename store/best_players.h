@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "game/game_state.h"
+#include "game/settings_tables.h"
 
 namespace pelkora {
 
-// The twelve lines of the best-players panel: three rows each of
-// Intelektual, Krutoy, Student and daun, in that order. Each reads
-// "<name> - <score>"; a field without a value adds nothing.
-using BestPlayersLines = std::array<std::string, 12>;
+// The lines of the best-players panel: the rows of Players for each name
+// field in the order of the fields (Intelektual, Krutoy, Student, daun). Each
+// reads "<name> - <score>"; a field without a value adds nothing.
+using BestPlayersLines = std::array<std::string, kBestPlayersLineCount>;
 
 // Opens the game database anew and reads the lines from Players. The
 // database stays open until the next operation opens it again.
@@ -22,8 +23,8 @@ BestPlayersLines ReadBestPlayers(GameState& g);
 // The row, difficulty column and score that a records check found: what the
 // name entry writes when the name is confirmed, whatever happened since.
 struct PendingNameEntry {
-    int row = 0;          // 1..3, row 1 the best
-    int scoreColumn = 0;  // 4..7, the score field's position; the name field is 4 before
+    int row = 0;          // 1..kPlayersRows, row 1 the best
+    int scoreColumn = 0;  // the score field's position; the name field is kNameToScore before
     int score = 0;
     bool operator==(const PendingNameEntry&) const = default;
 };

@@ -20,7 +20,10 @@ public:
 // Tests the required files, then, when none is missing, the word tables and,
 // when they hold their counts, Players. A Players table its readers would
 // refuse sets startupFailed and throws their StoreError, which names the
-// file, the table and what is wrong; the file is only read.
+// file, the table and what is wrong; the file is only read. CheckWordTables
+// opens each theme's word table in turn and leaves g.wordTable on the last
+// theme checked, the database closed: app/ relies on that and sets the start
+// theme's tables again before a game.
 void CheckRequiredFiles(GameState& g, StartupMessages& messages);
 void CheckWordTables(GameState& g, StartupMessages& messages);
 

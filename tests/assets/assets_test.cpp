@@ -12,6 +12,8 @@
 #include <set>
 #include <vector>
 
+#include "game/game_view.h"
+
 namespace pelkora::test {
 namespace {
 
@@ -181,8 +183,8 @@ void PrintTo(const JpegKind& kind, std::ostream* out) { *out << kind.folder; }
 
 class JpegSet : public ::testing::TestWithParam<JpegKind> {};
 
-TEST_P(JpegSet, ThirtyColourJpegsOfTheirScanKind) {
-    for (int i = 0; i < 30; ++i) {
+TEST_P(JpegSet, AColourJpegOfItsScanKindForEachLevel) {
+    for (int i = 0; i < kPortraitCount; ++i) {
         const QString path = numbered(GetParam().folder, i);
         SCOPED_TRACE(path.toStdString());
         const auto frame = readJpegFrame(resourceBytes(path));
@@ -195,19 +197,20 @@ TEST_P(JpegSet, ThirtyColourJpegsOfTheirScanKind) {
         EXPECT_EQ(image.size(), QSize(frame->width, frame->height));
         EXPECT_FALSE(image.allGray());
     }
-    EXPECT_FALSE(QFile::exists(numbered(GetParam().folder, 30)));
+    EXPECT_FALSE(QFile::exists(numbered(GetParam().folder, kPortraitCount)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, JpegSet, ::testing::Values(JpegKind{"portraits", 0xC0}, JpegKind{"pictures", 0xC2}),
                          [](const auto& info) { return std::string(info.param.folder); });
 
 TEST(Portraits, Are61PixelsSquare) {
-    for (int i = 0; i < 30; ++i) EXPECT_EQ(QImageReader(numbered("portraits", i)).size(), QSize(61, 61)) << i;
+    for (int i = 0; i < kPortraitCount; ++i)
+        EXPECT_EQ(QImageReader(numbered("portraits", i)).size(), QSize(61, 61)) << i;
 }
 
 TEST(Pictures, Are530HighAndOfVaryingWidth) {
     std::set<int> widths;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < kPortraitCount; ++i) {
         const QSize size = QImageReader(numbered("pictures", i)).size();
         EXPECT_EQ(size.height(), 530) << i;
         EXPECT_GE(size.width(), 357) << i;
@@ -219,7 +222,7 @@ TEST(Pictures, Are530HighAndOfVaryingWidth) {
 
 TEST(Levels, EveryPortraitAndPictureIsItsOwn) {
     std::set<QByteArray> seen;
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < kPortraitCount; ++i) {
         EXPECT_TRUE(seen.insert(resourceBytes(numbered("portraits", i))).second) << i;
         EXPECT_TRUE(seen.insert(resourceBytes(numbered("pictures", i))).second) << i;
     }

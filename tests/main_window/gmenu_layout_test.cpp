@@ -142,7 +142,7 @@ TEST_F(GMenuTest, StartsHiddenWithTheDesignsStartState) {
         EXPECT_EQ(window.counter(i)->text(), QStringLiteral("0"));
         EXPECT_TRUE(window.settingsCaption(i)->text().isEmpty());
     }
-    for (int i = 0; i < 12; ++i) EXPECT_TRUE(window.bestPlayersLine(i)->text().isEmpty());
+    for (int i = 0; i < design::kBestPlayersLineCount; ++i) EXPECT_TRUE(window.bestPlayersLine(i)->text().isEmpty());
     EXPECT_TRUE(window.nameScoreLine()->text().isEmpty());
     EXPECT_TRUE(window.nameBox()->text().isEmpty());
     EXPECT_FALSE(window.nameBox()->isEnabled());

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         app.exec();
         player.stop();
         reportCpuShare(track, "the game's player on the sound device", cpuSeconds() - cpu,
-               std::chrono::duration<double>(Clock::now() - start).count());
+                       std::chrono::duration<double>(Clock::now() - start).count());
         return 0;
     }
 
@@ -76,6 +76,6 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(start + std::chrono::microseconds(frames * 1000000L / kRate));
     }
     reportCpuShare(track, "FluidSynth in real time without a device, as the player renders", cpuSeconds() - cpu,
-           std::chrono::duration<double>(Clock::now() - start).count());
+                   std::chrono::duration<double>(Clock::now() - start).count());
     return 0;
 }

@@ -200,38 +200,44 @@ TEST_P(DamagedPlayersTest, EveryReaderRefusesTheSameDamageAloudAndLeavesTheFileA
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedPlayersTest,
-    ::testing::Combine(
-        ::testing::
-            Values(PlayersDamage{"FourRows",
-                                 [](Recordset& p) {
-                                     p.addNew();
-                                     p.update();
-                                 },
-                                 "в ней должно быть три строки, а их 4"},
-                   PlayersDamage{"TwoRows", [](Recordset& p) { deleteRows(p, 1); },
-                                 "в ней должно быть три строки, а их 2"},
-                   PlayersDamage{"NoRows", [](Recordset& p) { deleteRows(p, 3); },
-                                 "в ней должно быть три строки, а их 0"},
-                   PlayersDamage{"TextScore", setFieldOfRow(2, 6, FieldValue(repeatedLetters(1, "много"))),
-                                 "в строке 2 в поле StudentBon не целое число"},
-                   PlayersDamage{"FractionScore", setFieldOfRow(3, 7, FieldValue(std::string("12.5"))),
-                                 "в строке 3 в поле DaunBon не целое число"},
-                   PlayersDamage{"ScorePast32Bits", setFieldOfRow(1, 4, FieldValue(std::int64_t{3'000'000'000})),
-                                 "в строке 1 в поле IntelektualBon число вне допустимых пределов"},
-                   PlayersDamage{"NameOf100", setFieldOfRow(1, 1, FieldValue(repeatedLetters(100, "я"))),
-                                 "в строке 1 имя в поле Krutoy длиннее 20 знаков (100)"},
-                   PlayersDamage{"NameOf21", setFieldOfRow(3, 3, FieldValue(repeatedLetters(21, "z"))),
-                                 "в строке 3 имя в поле daun длиннее 20 знаков (21)"},
-                   PlayersDamage{"NameOf20Letters", setFieldOfRow(2, 0, FieldValue(repeatedLetters(20, "Ж"))), nullptr},
-                   PlayersDamage{
-                       "ScoreAndNameWithoutValue",
-                       [](Recordset& p) {
-                           setFieldOfRow(3, 5, {})(p);
-                           p.moveFirst();
-                           setFieldOfRow(3, 1, {})(p);
-                       },
-                       nullptr}),
-        ::testing::ValuesIn(kReaders)),
+    ::testing::
+        Combine(
+            ::testing::Values(
+                PlayersDamage{"FourRows",
+                              [](Recordset& p) {
+                                  p.addNew();
+                                  p.update();
+                              },
+                              "в ней должно быть три строки, а их 4"},
+                PlayersDamage{"TwoRows", [](Recordset& p) { deleteRows(p, 1); },
+                              "в ней должно быть три строки, а их 2"},
+                PlayersDamage{"NoRows", [](Recordset& p) { deleteRows(p, 3); }, "в ней должно быть три строки, а их 0"},
+                PlayersDamage{"TextScore", setFieldOfRow(2, 6, FieldValue(repeatedLetters(1, "много"))),
+                              "в строке 2 в поле StudentBon не целое число"},
+                PlayersDamage{
+                    "FractionScore",
+                    setFieldOfRow(3, 7, FieldValue(std::string("12.5"))), "в строке 3 в поле DaunBon не целое число"},
+                PlayersDamage{
+                    "ScorePast32Bits", setFieldOfRow(1, 4, FieldValue(std::int64_t{3'000'000'000})),
+                    "в строке 1 в поле IntelektualBon число вне допустимых пределов"},
+                PlayersDamage{
+                    "NameOf100",
+                    setFieldOfRow(1, 1, FieldValue(repeatedLetters(100, "я"))),
+                    "в строке 1 имя в поле Krutoy длиннее 20 знаков (100)"},
+                PlayersDamage{
+                    "NameOf21",
+                    setFieldOfRow(3, 3, FieldValue(repeatedLetters(21, "z"))),
+                    "в строке 3 имя в поле daun длиннее 20 знаков (21)"},
+                PlayersDamage{"NameOf20Letters", setFieldOfRow(2, 0, FieldValue(repeatedLetters(20, "Ж"))), nullptr},
+                PlayersDamage{
+                    "ScoreAndNameWithoutValue",
+                    [](Recordset& p) {
+                        setFieldOfRow(3, 5, {})(p);
+                        p.moveFirst();
+                        setFieldOfRow(3, 1, {})(p);
+                    },
+                    nullptr}),
+            ::testing::ValuesIn(kReaders)),
     [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 }  // namespace

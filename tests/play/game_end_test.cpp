@@ -64,7 +64,8 @@ TEST_F(GameEndTest, ALostGameThatReachesTheTableWritesTheNameIntoItsRow) {
     EXPECT_TRUE(menu.nameBox()->isEnabled());
     EXPECT_TRUE(menu.nameBox()->hasFocus());
     EXPECT_EQ(menu.nameScoreLine()->text(), QStringLiteral("20"));
-    EXPECT_EQ(messageText(), QStringLiteral("Вы набрали рекордное число очков\nВаше имя будет занесено в список лучших"));
+    EXPECT_EQ(messageText(),
+              QStringLiteral("Вы набрали рекордное число очков\nВаше имя будет занесено в список лучших"));
     EXPECT_FALSE(menu.commandButton(0)->isEnabled());
     for (int key : {0, 15, 30}) EXPECT_TRUE(namePanelCovers(menu.letterKey(key))) << key;
     EXPECT_TRUE(submenusEnabled(false));

@@ -70,7 +70,9 @@ bool PlayTest::cellFaceUp(int cell) {
            colour.rgb() != kFaceDown;
 }
 
-bool PlayTest::cellFaceDown(int cell) { return menu.cell(cell)->palette().color(QPalette::WindowText).rgb() == kFaceDown; }
+bool PlayTest::cellFaceDown(int cell) {
+    return menu.cell(cell)->palette().color(QPalette::WindowText).rgb() == kFaceDown;
+}
 
 bool PlayTest::isPortraitEnabled(int portrait) { return menu.portrait(portrait)->isEnabled(); }
 

@@ -145,7 +145,7 @@ class ReturningTest : public ::testing::TestWithParam<ReturnCase> {};
 
 TEST_P(ReturningTest, HidesTheCompletedPortraitAndSetsTheTriesPerWordByTheDifficulty) {
     LevelJustWon w(3);
-    w.pressContinue();                      // LevelDone
+    w.pressContinue();                 // LevelDone
     w.view.SetWindowMinimised(false);  // the click on the picture
     w.view.SetWindowEnabled(true);
     w.g.difficultyName = GetParam().difficulty;

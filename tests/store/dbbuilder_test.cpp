@@ -1,6 +1,7 @@
 // The builder refuses sources it must not deliver, and says where.
 #include <gtest/gtest.h>
 
+#include "game/database_layout.h"
 #include "game/game_files.h"
 #include "game/settings_tables.h"
 #include "platform/cp1251.h"
@@ -61,14 +62,16 @@ TEST(PlayersList, RefusesAnythingButThreeRowsBestFirst) {
     EXPECT_EQ(parsePlayers(good, "p").size(), 3u);
     struct Case {
         std::string text;
-        const char* says;
+        std::string says;
     };
-    for (const Case& c :
-         {Case{"А;Б;В;Г;1;1;1;1\nА;Б;В;Г;1;1;1;1\n", "p:2: fewer than three"},
-          Case{good + "Н;О;П;Р;0;0;0;0\n", "p:6: more than three"}, Case{"А;Б;В;Г;1;1;1\n", "p:1: not four names"},
-          Case{"А;Б;В;Г;1;x;1;1\n", "p:1: a score that is not"},
-          Case{"А;Б;В;Г;1;1;1;1\nА;Б;В;Г;1;1;2;1\n", "p:2: a score above"},
-          Case{"АБВГДЕЖЗИКЛМНОПРСТУФХ;Б;В;Г;1;1;1;1\n", "p:1: a name longer than 20"}}) {
+    const std::string rows = std::to_string(kPlayersRows);
+    for (const Case& c : {Case{"А;Б;В;Г;1;1;1;1\nА;Б;В;Г;1;1;1;1\n", "p:2: fewer than " + rows + " rows"},
+                          Case{good + "Н;О;П;Р;0;0;0;0\n", "p:6: more than " + rows + " rows"},
+                          Case{"А;Б;В;Г;1;1;1\n", "p:1: not " + std::to_string(kNameToScore) + " names"},
+                          Case{"А;Б;В;Г;1;x;1;1\n", "p:1: a score that is not"},
+                          Case{"А;Б;В;Г;1;1;1;1\nА;Б;В;Г;1;1;2;1\n", "p:2: a score above"},
+                          Case{"АБВГДЕЖЗИКЛМНОПРСТУФХ;Б;В;Г;1;1;1;1\n",
+                               "p:1: a name longer than " + std::to_string(kPlayersNameLength) + " characters"}}) {
         EXPECT_NE(refusal([&] { parsePlayers(c.text, "p"); }).find(c.says), std::string::npos) << c.text;
     }
 }

@@ -79,7 +79,8 @@ void editTable(const std::filesystem::path& database, std::string_view table,
 
 std::vector<FieldValue> readNames(const std::filesystem::path& database, std::string_view table) {
     const ConnectionHandle db = openConnection(database);
-    const StatementHandle statement = prepareStatement(db.get(), "SELECT Name FROM " + quotedName(table) + " ORDER BY rowid");
+    const StatementHandle statement =
+        prepareStatement(db.get(), "SELECT Name FROM " + quotedName(table) + " ORDER BY rowid");
     std::vector<FieldValue> names;
     int code;
     while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
@@ -170,12 +171,12 @@ void writePlayersUtf8(const std::filesystem::path& database, const std::vector<P
     execute(db.get(), "BEGIN");  // one write to the file; a failure leaves it as it was
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t f = 0; f < kPlayersFields.size(); ++f) {
-            const StatementHandle update =
-                prepareStatement(db.get(), "UPDATE Players SET " + quotedName(kPlayersFields[f]) + " = ? WHERE rowid = ?");
+            const StatementHandle update = prepareStatement(
+                db.get(), "UPDATE Players SET " + quotedName(kPlayersFields[f]) + " = ? WHERE rowid = ?");
             const std::optional<std::string>& value = rows[r][f];
             if (!value)
                 code = sqlite3_bind_null(update.get(), 1);
-            else if (f >= 4)
+            else if (f >= kPlayersFields.size() / 2)  // the scores follow the names
                 code = sqlite3_bind_int64(update.get(), 1, std::stoll(*value));
             else
                 code = sqlite3_bind_text(update.get(), 1, value->c_str(), -1, SQLITE_TRANSIENT);

@@ -20,7 +20,8 @@ namespace pelkora::builder {
 namespace {
 
 // The list file of each theme, in the order of the themes.
-constexpr std::array<std::string_view, kThemes.size()> kListFiles{"cities.txt", "names.txt", "countries.txt"};
+constexpr auto kListFiles = std::to_array<std::string_view>({"cities.txt", "names.txt", "countries.txt"});
+static_assert(kListFiles.size() == kThemes.size(), "a word list for every theme");
 
 class Writer {
 public:

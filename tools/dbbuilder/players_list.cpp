@@ -1,6 +1,7 @@
 #include "tools/dbbuilder/players_list.h"
 
 #include <charconv>
+#include <string>
 
 #include "game/database_layout.h"
 #include "platform/cp1251.h"
@@ -10,6 +11,9 @@
 namespace pelkora::builder {
 
 namespace {
+
+constexpr std::size_t kRows = kPlayersRows;
+constexpr std::size_t kNames = kNameToScore;
 
 std::vector<std::string_view> splitFields(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -30,18 +34,20 @@ std::vector<PlayersSourceRow> parsePlayers(std::string_view utf8, std::string_vi
         lastLine = line.number;
         if (line.text.empty() || line.text.starts_with('#')) continue;
         auto fail = [&](std::string_view problem) { throw BuildError(lineError(source, line.number, problem)); };
-        if (rows.size() == 3) fail("more than three rows");
+        if (rows.size() == kRows) fail("more than " + std::to_string(kRows) + " rows");
         const auto fields = splitFields(line.text);
-        if (fields.size() != 8) fail("not four names and four scores separated by ';'");
+        if (fields.size() != kPlayersFields.size())
+            fail("not " + std::to_string(kNames) + " names and " + std::to_string(kNames) + " scores separated by ';'");
         PlayersSourceRow row;
-        for (std::size_t i = 0; i < 4; ++i) {
+        for (std::size_t i = 0; i < kNames; ++i) {
             auto name = cp1251::fromUtf8(fields[i]);
             if (!name) fail("a name holds a character Windows-1251 cannot hold");
-            if (name->size() > kPlayersNameLength) fail("a name longer than 20 characters");
+            if (name->size() > kPlayersNameLength)
+                fail("a name longer than " + std::to_string(kPlayersNameLength) + " characters");
             row.names[i] = std::move(*name);
         }
-        for (std::size_t i = 0; i < 4; ++i) {
-            const std::string_view text = fields[4 + i];
+        for (std::size_t i = 0; i < kNames; ++i) {
+            const std::string_view text = fields[kNames + i];
             const char* end = text.data() + text.size();
             const auto [stop, error] = std::from_chars(text.data(), end, row.scores[i]);
             if (text.empty() || error != std::errc() || stop != end) fail("a score that is not a whole number");
@@ -49,7 +55,8 @@ std::vector<PlayersSourceRow> parsePlayers(std::string_view utf8, std::string_vi
         }
         rows.push_back(std::move(row));
     }
-    if (rows.size() != 3) throw BuildError(lineError(source, lastLine, "fewer than three rows"));
+    if (rows.size() != kRows)
+        throw BuildError(lineError(source, lastLine, "fewer than " + std::to_string(kRows) + " rows"));
     return rows;
 }
 
