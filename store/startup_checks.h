@@ -18,9 +18,11 @@ public:
 };
 
 // Tests the required files, then, when none is missing, the word tables and,
-// when they hold their counts, Players. A Players table its readers would
-// refuse sets startupFailed and throws their StoreError, which names the
-// file, the table and what is wrong; the file is only read.
+// when they hold their counts, Players, then each theme's working table with
+// a refill that is rolled back. A Players table its readers would refuse, or
+// a working table the refill could not fill, sets startupFailed and throws
+// their StoreError, which names the file, the table and what is wrong; the
+// file is left as it was.
 void CheckRequiredFiles(GameState& g, StartupMessages& messages);
 void CheckWordTables(GameState& g, StartupMessages& messages);
 
