@@ -204,6 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
         PlayersDamage{"TextScore",
                       "UPDATE Players SET KrutoyBon = 'много' WHERE rowid = (SELECT max(rowid) FROM Players);",
                       "в строке 3 в поле KrutoyBon не целое число"},
+        PlayersDamage{"WholeNumberInAFieldOfText",
+                      "ALTER TABLE Players RENAME TO Earlier;"
+                      "CREATE TABLE Players (Intelektual TEXT, Krutoy TEXT, Student TEXT, daun TEXT,"
+                      " IntelektualBon INTEGER, KrutoyBon TEXT, StudentBon INTEGER, DaunBon INTEGER);"
+                      "INSERT INTO Players SELECT * FROM Earlier ORDER BY rowid; DROP TABLE Earlier;"
+                      "UPDATE Players SET KrutoyBon = 1500;",
+                      "в строке 1 в поле KrutoyBon записан текст «1500», а не число"},
         PlayersDamage{"NameOf100",
                       "UPDATE Players SET Student = replace(hex(zeroblob(100)), '00', 'я')"
                       " WHERE rowid = (SELECT min(rowid) FROM Players);",
