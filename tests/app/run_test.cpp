@@ -257,7 +257,8 @@ TEST_F(RunTest, AFailureWhileTheProgramStartsIsReportedAndEndsTheRunWithStatusOn
     char* argv[] = {name.data(), nullptr};
     EXPECT_EQ(runPelkora(1, argv, parts), kExitFailure);
     ASSERT_EQ(message.texts.size(), 1u);
-    EXPECT_EQ(message.texts[0], QString::fromUtf8("сбой при показе окна"));
+    EXPECT_EQ(message.texts[0],
+              QString::fromUtf8("Непредвиденный сбой программы.\n\nПодробности: сбой при показе окна"));
 }
 
 }  // namespace
