@@ -13,16 +13,11 @@ XDG_RUNTIME_DIR=$runtime "$weston" --backend=headless-backend.so --socket="$sock
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$runtime"' EXIT
 trap 'exit 143' INT TERM
-waited=0
-while [ ! -S "$runtime/$socket" ]; do
-  if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 200 ]; then
-    echo "the Wayland compositor did not start:" >&2
-    cat "$runtime/weston.log" >&2
-    exit 1
-  fi
-  sleep 0.05
-  waited=$((waited + 1))
-done
+. "$(cd "$(dirname "$0")" && pwd)/../support/wait_for_helper.sh"
+if ! wait_for_helper "$pid" "the Wayland compositor" test -S "$runtime/$socket"; then
+  cat "$runtime/weston.log" >&2
+  exit 1
+fi
 display=60
 while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
   display=$((display + 1))
