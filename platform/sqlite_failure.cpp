@@ -29,7 +29,10 @@ constexpr std::array<ResultText, 6> kFolderTexts{{
 }};
 
 // Primary codes, each a fault of the file itself.
-constexpr std::array<ResultText, 10> kFileTexts{{
+constexpr std::array<ResultText, 11> kFileTexts{{
+    // The game's own statements are fixed; what fails them is what a player
+    // added to the file, such as a trigger on a table since dropped.
+    {SQLITE_ERROR, "ошибка в устройстве базы (возможно, триггер таблицы ссылается на то, чего в базе нет)"},
     {SQLITE_BUSY, "файл занят другой запущенной программой (возможно, второй копией игры)"},
     {SQLITE_LOCKED, "файл занят другой запущенной программой (возможно, второй копией игры)"},
     {SQLITE_READONLY, "файл доступен только для чтения; разрешите запись в него"},
@@ -88,8 +91,7 @@ std::string fieldsNamed(std::string_view sqliteMessage, std::string_view table) 
         const auto comma = list.find(", ");
         std::string_view field = list.substr(0, comma);
         list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 2);
-        if (const auto dot = field.find('.');
-            dot != std::string_view::npos && sameSqlName(field.substr(0, dot), table))
+        if (const auto dot = field.find('.'); dot != std::string_view::npos && sameSqlName(field.substr(0, dot), table))
             field.remove_prefix(dot + 1);
         fields += (fields.empty() ? "" : ", ") + std::string(field);
     }

@@ -308,6 +308,13 @@ INSTANTIATE_TEST_SUITE_P(
                    BrokenRule::add,
                    "не удалось сохранить запись: таблица отбросила её, не сообщив об ошибке (правило IGNORE её "
                    "триггера или ограничения)"},
+        BrokenRule{"TriggerOfATableSinceDropped",
+                   "CREATE TABLE Taken (Word TEXT);"
+                   "CREATE TRIGGER KeepTaken AFTER INSERT ON WorkName BEGIN INSERT INTO Taken VALUES (NEW.Name); END;"
+                   "DROP TABLE Taken;",
+                   BrokenRule::add,
+                   "не удалось сохранить запись: ошибка в устройстве базы (возможно, триггер таблицы ссылается на то, "
+                   "чего в базе нет)"},
         BrokenRule{"TriggerRefusingDeletes",
                    "CREATE TRIGGER KeepWords BEFORE DELETE ON WorkName BEGIN SELECT RAISE(FAIL, 'keep'); END;",
                    BrokenRule::remove, "не удалось удалить запись: триггер таблицы запретил это действие (RAISE)"}),
