@@ -97,10 +97,10 @@ void TryRefillWorkTable(GameState& g) {
     const int wordCount = g.wordRecordset->recordCount();
     Transaction trial(*g.database);
     // Emptied as the draws empty it, so that the words it holds now stand in
-    // the way of no copy.
+    // the way of no copy; from the last record, which costs the least to take out.
     Recordset& work = *g.workRecordset;
     while (work.recordCount() != 0) {
-        work.moveFirst();
+        work.moveLast();
         work.deleteCurrent();
     }
     copyWords(g, wordCount);
