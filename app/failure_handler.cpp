@@ -1,13 +1,23 @@
 #include "app/failure_handler.h"
 
 #include <exception>
+#include <new>
+#include <string>
+
+#include "platform/store_error.h"
 
 namespace pelkora {
 
-void FailureHandler::report(const char* what) {
+namespace {
+
+constexpr const char* kUnexpected = "Непредвиденный сбой программы.";
+
+}  // namespace
+
+void FailureHandler::report(const std::string& what) {
     if (reporting_ || failed_) return;
     reporting_ = true;
-    message_.Show(QString::fromUtf8(what));
+    message_.Show(QString::fromStdString(what));
     reporting_ = false;
     failed_ = true;
     QCoreApplication::exit(kExitFailure);
@@ -16,10 +26,15 @@ void FailureHandler::report(const char* what) {
 void FailureHandler::ReportCurrentException() {
     try {
         throw;
+    } catch (const StoreError& e) {
+        report(e.what());  // the program's own: what is wrong, in Russian
+    } catch (const std::bad_alloc&) {
+        report("Программе не хватило памяти, и она не может продолжать работу.");
     } catch (const std::exception& e) {
-        report(e.what());
+        // A library's text, in English: for whoever the player shows it to.
+        report(std::string(kUnexpected) + "\n\nПодробности: " + e.what());
     } catch (...) {
-        report("Непредвиденный сбой программы.");
+        report(kUnexpected);
     }
 }
 

@@ -15,10 +15,12 @@ class FailureHandler : public FailureReport {
 public:
     explicit FailureHandler(CriticalMessage& message) : message_(message) {}
 
-    // Shows the failure (what() of the exception, UTF-8) and has the event
-    // loop end with status 1. Only the first failure of a run is shown.
-    void report(const char* what);
-    // The same for the exception being handled, whatever its type.
+    // Shows the failure (UTF-8) and has the event loop end with status 1.
+    // Only the first failure of a run is shown.
+    void report(const std::string& what);
+    // The same for the exception being handled, whatever its type: the
+    // program's own StoreError says what is wrong itself; any other is shown
+    // in Russian, a library's English detail after it.
     void ReportCurrentException() override;
 
     bool failed() const { return failed_; }

@@ -12,7 +12,9 @@ bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
 std::optional<std::string> platformToAskFor(const char* userChoice, const char* display) {
     // Qt itself treats an empty QT_QPA_PLATFORM as unset.
     if (isSet(userChoice) || !isSet(display)) return std::nullopt;
-    return "xcb";
+    // Qt tries the platforms in turn: a DISPLAY left over from elsewhere names
+    // no X server, and Wayland, which Qt would have chosen itself, still serves.
+    return "xcb;wayland";
 }
 
 void chooseQtPlatform() {

@@ -11,6 +11,7 @@
 #include "platform/cp1251.h"
 #include "platform/sqlite_failure.h"
 #include "platform/sqlite_handle.h"
+#include "platform/sql_name.h"
 
 namespace pelkora {
 
@@ -34,13 +35,6 @@ std::string sqlName(std::string_view name) {
     return quoted + "\"";
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
-
 // The names SQLite knows a record's number by; a field of the same name hides one.
 constexpr std::array<std::string_view, 3> kRowidNames{"rowid", "_rowid_", "oid"};
 
@@ -54,28 +48,29 @@ struct Database::Connection {
     sqlite::ConnectionHandle db;  // declared before the statements, so closed after them
     std::unordered_map<std::string, sqlite::StatementHandle> statements;
 
-    [[noreturn]] void fail(int code, std::string_view doing) const {
-        throw StoreError(describeSqliteFailure(code, file, folder, doing));
+    // table names the table whose records the failed call worked on, if any.
+    [[noreturn]] void fail(int code, std::string_view doing, std::string_view table = {}) const {
+        throw StoreError(describeSqliteFailure(code, file, folder, doing, table, sqlite3_errmsg(db.get())));
     }
 
     // A prepared statement for a fixed text, made once per connection.
-    sqlite3_stmt* prepare(const std::string& sql, std::string_view doing) {
+    sqlite3_stmt* prepare(const std::string& sql, std::string_view doing, std::string_view table = {}) {
         auto found = statements.find(sql);
         if (found != statements.end()) return found->second.get();
         sqlite3_stmt* raw = nullptr;
         const int code = sqlite3_prepare_v3(db.get(), sql.c_str(), static_cast<int>(sql.size()),
                                             SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
         sqlite::StatementHandle statement(raw);
-        if (code != SQLITE_OK) fail(code, doing);
+        if (code != SQLITE_OK) fail(code, doing, table);
         return statements.emplace(sql, std::move(statement)).first->second.get();
     }
 
     // One step; true while it gives a row.
-    bool step(const sqlite::StatementUse& use, std::string_view doing) const {
+    bool step(const sqlite::StatementUse& use, std::string_view doing, std::string_view table = {}) const {
         const int code = sqlite3_step(use.get());
         if (code == SQLITE_ROW) return true;
         if (code == SQLITE_DONE) return false;
-        fail(code, doing);
+        fail(code, doing, table);
     }
 
     void run(const std::string& sql, std::string_view doing) {
@@ -83,7 +78,8 @@ struct Database::Connection {
         while (step(use, doing)) {}
     }
 
-    void bind(const sqlite::StatementUse& use, int index, const FieldValue& value, std::string_view doing) const {
+    void bind(const sqlite::StatementUse& use, int index, const FieldValue& value, std::string_view doing,
+              std::string_view table) const {
         int code = SQLITE_OK;
         if (value.isNull()) {
             code = sqlite3_bind_null(use.get(), index);
@@ -93,7 +89,7 @@ struct Database::Connection {
             const std::string text = cp1251::toUtf8(value.asText());
             code = sqlite3_bind_text(use.get(), index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         }
-        if (code != SQLITE_OK) fail(code, doing);
+        if (code != SQLITE_OK) fail(code, doing, table);
     }
 
     void bindText(const sqlite::StatementUse& use, int index, std::string_view text, std::string_view doing) const {
@@ -163,6 +159,11 @@ void Transaction::commit() {
     open_ = false;
 }
 
+void Transaction::rollback() {
+    database_.connection_->run("ROLLBACK", "не удалось отменить изменения");
+    open_ = false;
+}
+
 struct Recordset::State {
     enum class Pending { none, adding, editing };
 
@@ -193,7 +194,7 @@ struct Recordset::State {
 
     std::optional<int> findColumn(std::string_view name) const {
         for (std::size_t i = 0; i < columns.size(); ++i)
-            if (sameName(columns[i], name)) return static_cast<int>(i);
+            if (sameSqlName(columns[i], name)) return static_cast<int>(i);
         return std::nullopt;
     }
 
@@ -214,9 +215,10 @@ struct Recordset::State {
 
     FieldValue stored(int column) const {
         const std::string doing = "не удалось прочитать поле " + columns[column];
-        const sqlite::StatementUse use(connection().prepare(selectSql, doing));
-        if (sqlite3_bind_int64(use.get(), 1, rowids[position]) != SQLITE_OK) connection().fail(SQLITE_ERROR, doing);
-        if (!connection().step(use, doing)) fail("запись удалена другой программой");
+        const sqlite::StatementUse use(connection().prepare(selectSql, doing, table));
+        if (sqlite3_bind_int64(use.get(), 1, rowids[position]) != SQLITE_OK)
+            connection().fail(SQLITE_ERROR, doing, table);
+        if (!connection().step(use, doing, table)) fail("запись удалена другой программой");
         sqlite3_stmt* row = use.get();
         switch (sqlite3_column_type(row, column)) {
             case SQLITE_NULL: return {};
@@ -261,6 +263,12 @@ struct Recordset::State {
                                     ? "INSERT INTO " + sqlName(table) + " DEFAULT VALUES"
                                     : "INSERT INTO " + sqlName(table) + " (" + names + ") VALUES (" + values + ")";
         write(sql, std::nullopt);
+        // A rule of the table's own (a trigger's RAISE(IGNORE), a constraint's
+        // ON CONFLICT IGNORE) may drop the record without an error.
+        if (sqlite3_changes(connection().db.get()) != 1)
+            fail(
+                "не удалось сохранить запись: таблица отбросила её, не сообщив об ошибке (правило IGNORE её "
+                "триггера или ограничения)");
         const std::int64_t rowid = sqlite3_last_insert_rowid(connection().db.get());
         const bool wasAfterLast = position >= size();
         const auto at = std::upper_bound(rowids.begin(), rowids.end(), rowid);
@@ -284,13 +292,13 @@ struct Recordset::State {
     // Runs an INSERT or UPDATE with the set fields bound in column order, then the rowid when one is given.
     void write(const std::string& sql, std::optional<std::int64_t> record) {
         const std::string doing = "не удалось сохранить запись";
-        const sqlite::StatementUse use(connection().prepare(sql, doing));
+        const sqlite::StatementUse use(connection().prepare(sql, doing, table));
         int index = 1;
         for (const auto& value : changes)
-            if (value) connection().bind(use, index++, *value, doing);
+            if (value) connection().bind(use, index++, *value, doing, table);
         if (record && sqlite3_bind_int64(use.get(), index, *record) != SQLITE_OK)
-            connection().fail(SQLITE_ERROR, doing);
-        while (connection().step(use, doing)) {}
+            connection().fail(SQLITE_ERROR, doing, table);
+        while (connection().step(use, doing, table)) {}
     }
 };
 
@@ -306,6 +314,12 @@ std::unique_ptr<Recordset> Database::openRecordset(std::string_view table) {
             c.prepare("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE", doing));
         c.bindText(use, 1, table, doing);
         if (!c.step(use, doing)) state->fail("такой таблицы нет");
+    }
+    {
+        const sqlite::StatementUse use(c.prepare("SELECT wr FROM pragma_table_list(?1)", doing));
+        c.bindText(use, 1, table, doing);
+        if (c.step(use, doing) && sqlite3_column_int(use.get(), 0) != 0)
+            state->fail("она создана без номеров записей (rowid), а игра различает записи по ним");
     }
     {
         const sqlite::StatementUse use(c.prepare("SELECT name FROM pragma_table_info(?1) ORDER BY cid", doing));
@@ -413,11 +427,11 @@ void Recordset::deleteCurrent() {
     s.pending = State::Pending::none;
     const std::string doing = "не удалось удалить запись";
     {
-        const sqlite::StatementUse use(
-            s.connection().prepare("DELETE FROM " + sqlName(s.table) + " WHERE " + s.rowidName + "=?1", doing));
+        const sqlite::StatementUse use(s.connection().prepare(
+            "DELETE FROM " + sqlName(s.table) + " WHERE " + s.rowidName + "=?1", doing, s.table));
         if (sqlite3_bind_int64(use.get(), 1, s.rowids[s.position]) != SQLITE_OK)
-            s.connection().fail(SQLITE_ERROR, doing);
-        while (s.connection().step(use, doing)) {}
+            s.connection().fail(SQLITE_ERROR, doing, s.table);
+        while (s.connection().step(use, doing, s.table)) {}
     }
     // A record some other program deleted first is just as gone.
     s.rowids.erase(s.rowids.begin() + s.position);

@@ -36,7 +36,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Opens a table whole, positioned on its first record (none when empty).
-    // Throws StoreError when the table does not exist.
+    // Throws StoreError when the table does not exist or keeps no record
+    // numbers (WITHOUT ROWID).
     std::unique_ptr<Recordset> openRecordset(std::string_view table);
 
     const std::filesystem::path& file() const;
@@ -50,7 +51,7 @@ private:
 };
 
 // Changes made while it lives reach the file together at commit(), or not at
-// all: it rolls them back when it goes uncommitted (an exception on the way).
+// all: at rollback(), or when it goes uncommitted (an exception on the way).
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -58,6 +59,7 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit();
+    void rollback();
 
 private:
     Database& database_;

@@ -41,6 +41,17 @@ void requirePlayersFields(const Recordset& recordset, const std::filesystem::pat
     }
 }
 
+// The refill's copy: every word of the open word table, first to last, added
+// to the open working table with its Name as stored.
+void copyWords(GameState& g, int wordCount) {
+    for (int i = 0; i < wordCount; ++i) {
+        g.workRecordset->addNew();
+        g.workRecordset->setField(kWordField, g.wordRecordset->field(kWordField));
+        g.workRecordset->update();
+        g.wordRecordset->moveNext();
+    }
+}
+
 }  // namespace
 
 void OpenGameDatabase(GameState& g) {
@@ -76,13 +87,24 @@ void RefillWorkTable(GameState& g) {
     if (g.workRecordset->recordCount() != 0) return;
     // All words or none: a failure halfway leaves the table empty, to be filled next time.
     Transaction transaction(*g.database);
-    for (int i = 0; i < wordCount; ++i) {
-        g.workRecordset->addNew();
-        g.workRecordset->setField(kWordField, g.wordRecordset->field(kWordField));
-        g.workRecordset->update();
-        g.wordRecordset->moveNext();
-    }
+    copyWords(g, wordCount);
     transaction.commit();
+}
+
+void TryRefillWorkTable(GameState& g) {
+    OpenGameDatabase(g);
+    const CloseGameDatabaseOnExit close(g);
+    const int wordCount = g.wordRecordset->recordCount();
+    Transaction trial(*g.database);
+    // Emptied as the draws empty it, so that the words it holds now stand in
+    // the way of no copy; from the last record, which costs the least to take out.
+    Recordset& work = *g.workRecordset;
+    while (work.recordCount() != 0) {
+        work.moveLast();
+        work.deleteCurrent();
+    }
+    copyWords(g, wordCount);
+    trial.rollback();
 }
 
 }  // namespace pelkora

@@ -32,4 +32,9 @@ private:
 // when, it has no record; in one transaction.
 void RefillWorkTable(GameState& g);
 
+// The refill of the current theme's working table as if the draws had emptied
+// it, rolled back: throws the StoreError the refill would throw, naming the
+// file, the table and what is wrong, and leaves the file as it was.
+void TryRefillWorkTable(GameState& g);
+
 }  // namespace pelkora

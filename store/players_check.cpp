@@ -30,6 +30,8 @@ std::string fieldFault(const Recordset& players, int position) {
             return {};
         return "в поле " + std::string(name) + " число вне допустимых пределов";
     }
+    // A whole number kept as text, as in a field declared TEXT: plain ASCII digits.
+    if (value.asNumber()) return "в поле " + std::string(name) + " записан текст «" + value.asText() + "», а не число";
     return "в поле " + std::string(name) + " не целое число";
 }
 

@@ -13,6 +13,8 @@ namespace pelkora {
 FileSystem& ProgramFileSystem(GameState& g);
 
 // A program file's path: the current folder, taken anew, and the name.
+// Throws StoreError naming the folder when the system cannot give its path,
+// as when it has been deleted.
 std::filesystem::path PathInCurrentFolder(std::string_view name);
 
 // The running executable's file name without extension, a blank and the

@@ -40,16 +40,39 @@ std::string changedDatabaseMessage() {
 
 static_assert(kExpectedWordCounts.size() == kThemes.size(), "one word count for each theme");
 
-// The best-players table as its readers check it, so that a damaged one is
-// refused now and not after the game that it would end.
-void checkPlayersAtStart(GameState& g) {
+// A check whose StoreError refuses the start: startupFailed is set and the
+// error goes on to the caller, who shows it.
+template <typename Check>
+void refuseAtStartOnError(GameState& g, Check check) {
     try {
-        OpenCheckedPlayers(g);
+        check();
     } catch (const StoreError&) {
         g.startupFailed = true;
         throw;
     }
+}
+
+// The best-players table as its readers check it, so that a damaged one is
+// refused now and not after the game that it would end.
+void checkPlayersAtStart(GameState& g) {
+    refuseAtStartOnError(g, [&] { OpenCheckedPlayers(g); });
     CloseGameDatabase(g);
+}
+
+// Every theme's refill tried and rolled back, so that a working table that
+// cannot take its words is refused now and not when its list runs out in the
+// middle of a game. wordTable is left at the last word table, as the word
+// table check leaves it; workTable is given back.
+void checkWorkTablesAtStart(GameState& g) {
+    const std::string workTable = g.workTable;
+    refuseAtStartOnError(g, [&] {
+        for (const ThemeRow& theme : kThemes) {
+            g.wordTable = std::string(theme.wordTable);
+            g.workTable = std::string(theme.workTable);
+            TryRefillWorkTable(g);
+        }
+    });
+    g.workTable = workTable;
 }
 
 }  // namespace
@@ -63,7 +86,9 @@ void CheckRequiredFiles(GameState& g, StartupMessages& messages) {
         return;
     }
     CheckWordTables(g, messages);
-    if (!g.startupFailed) checkPlayersAtStart(g);
+    if (g.startupFailed) return;
+    checkPlayersAtStart(g);
+    checkWorkTablesAtStart(g);
 }
 
 void CheckWordTables(GameState& g, StartupMessages& messages) {

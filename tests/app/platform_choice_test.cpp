@@ -24,8 +24,9 @@ TEST_P(PlatformToAskForTest, RunsOnXWhereThereIsOneAndTheUserChoseNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlatformToAskForTest,
                          ::testing::Values(
-                             // A Wayland session with XWayland, or a plain X session.
-                             PlatformCase{nullptr, ":0", "xcb"}, PlatformCase{"", ":1", "xcb"},
+                             // A Wayland session with XWayland, or a plain X session; Wayland
+                             // when DISPLAY names no X server.
+                             PlatformCase{nullptr, ":0", "xcb;wayland"}, PlatformCase{"", ":1", "xcb;wayland"},
                              // The user's own choice stands, Wayland included.
                              PlatformCase{"wayland", ":0", std::nullopt}, PlatformCase{"offscreen", ":0", std::nullopt},
                              PlatformCase{"xcb", nullptr, std::nullopt},

@@ -127,6 +127,23 @@ TEST_F(RunTest, AFailureInsideAnEventIsReportedOnceAndEndsTheRunWithStatusOne) {
     EXPECT_TRUE(message.texts[0].contains(QStringLiteral("pelbase.mdb"))) << message.texts[0].toStdString();
 }
 
+TEST_F(RunTest, TheGameFolderDeletedWhileTheGameRunsIsNamedInTheOneMessage) {
+    const auto path = std::filesystem::canonical(folder.path());
+    const int status = runProgram([&] {
+        GMenu* menu = handOver();
+        if (menu == nullptr) return;
+        std::filesystem::remove_all(path);
+        QTest::mouseClick(menu->portrait(0), Qt::LeftButton);
+        QTest::mouseClick(menu->commandButton(1), Qt::LeftButton);
+        menu->menuAction(MenuItem::exit)->trigger();
+    });
+    EXPECT_EQ(status, 1);
+    ASSERT_EQ(message.texts.size(), 1u);
+    EXPECT_EQ(message.texts[0], QString::fromStdString("Текущая папка «" + path.string() +
+                                                       "», в которой лежат файлы игры, удалена: файл pelbase.mdb в "
+                                                       "ней не найти."));
+}
+
 // Counts the windows shown while it is installed.
 class ShownWindows : public QObject {
 public:
@@ -240,7 +257,8 @@ TEST_F(RunTest, AFailureWhileTheProgramStartsIsReportedAndEndsTheRunWithStatusOn
     char* argv[] = {name.data(), nullptr};
     EXPECT_EQ(runPelkora(1, argv, parts), kExitFailure);
     ASSERT_EQ(message.texts.size(), 1u);
-    EXPECT_EQ(message.texts[0], QString::fromUtf8("сбой при показе окна"));
+    EXPECT_EQ(message.texts[0],
+              QString::fromUtf8("Непредвиденный сбой программы.\n\nПодробности: сбой при показе окна"));
 }
 
 }  // namespace

@@ -213,6 +213,113 @@ TEST_F(RecordSetTest, ATableWhoseFieldsHideEveryNameOfTheRecordNumberIsRefused) 
     EXPECT_NE(message.find("закрывают номера записей"), std::string::npos) << message;
 }
 
+// A rule a player may give a table, and what the record operation that
+// breaks it says after "База данных «…», таблица WorkName: ".
+struct BrokenRule {
+    enum Operation { open, add, remove };
+    const char* name;
+    const char* sql;  // run on the builder's database
+    Operation operation;
+    const char* said;
+};
+
+void PrintTo(const BrokenRule& rule, std::ostream* os) { *os << rule.name; }
+
+class TableRule : public RecordSetTest, public ::testing::WithParamInterface<BrokenRule> {};
+
+TEST_P(TableRule, ThatARecordBreaksIsNamedInWordsWithTheTableAndNothingIsStored) {
+    const BrokenRule& rule = GetParam();
+    runSqlUtf8(folder.database(), rule.sql);
+    const auto file = folder.database();
+    const std::string before = GameFolder::bytesOf(file);
+    auto db = open();
+    std::unique_ptr<Recordset> work;
+    const std::string message = test::errorText<StoreError>([&] {
+        work = db->openRecordset("WorkName");
+        if (rule.operation == BrokenRule::add) {
+            work->addNew();
+            work->setField("Name", FieldValue(std::string("слово"_cp)));
+            work->update();
+        }
+        if (rule.operation == BrokenRule::remove) work->deleteCurrent();
+    });
+    EXPECT_EQ(message, "База данных «" + file.string() + "», таблица WorkName: " + rule.said + ".");
+    EXPECT_FALSE(test::hasEnglishPhrase(message)) << message;
+    if (work) {
+        EXPECT_EQ(work->recordCount(), countRecords(file, "WorkName"));
+    }
+    EXPECT_TRUE(GameFolder::bytesOf(file) == before) << "the file changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableRule,
+    ::testing::Values(
+        BrokenRule{"NoRecordNumbers",
+                   "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT PRIMARY KEY) WITHOUT ROWID;",
+                   BrokenRule::open, "она создана без номеров записей (rowid), а игра различает записи по ним"},
+        BrokenRule{"FieldThatMustNotStayEmpty",
+                   "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT, Taken TEXT NOT NULL);", BrokenRule::add,
+                   "не удалось сохранить запись: поле Taken не может оставаться пустым, а значения для него нет"},
+        BrokenRule{"TableNameInOtherLetters",
+                   "DROP TABLE WorkName; CREATE TABLE WORKNAME (Name TEXT, Taken TEXT NOT NULL DEFAULT 'да', "
+                   "Mark INTEGER NOT NULL);",
+                   BrokenRule::add,
+                   "не удалось сохранить запись: поле Mark не может оставаться пустым, а значения для него нет"},
+        BrokenRule{
+            "RuleOfATableATriggerWrites",
+            "CREATE TABLE Taken (Word TEXT, Note TEXT NOT NULL);"
+            "CREATE TRIGGER KeepTaken AFTER INSERT ON WorkName BEGIN INSERT INTO Taken (Word) VALUES (NEW.Name); END;",
+            BrokenRule::add,
+            "не удалось сохранить запись: поле Taken.Note не может оставаться пустым, а значения для него нет"},
+        BrokenRule{"Check", "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT CHECK (length(Name) > 5));",
+                   BrokenRule::add,
+                   "не удалось сохранить запись: запись не проходит проверку, заданную в таблице (CHECK)"},
+        BrokenRule{
+            "Unique",
+            "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT UNIQUE); INSERT INTO WorkName VALUES ('слово');",
+            BrokenRule::add,
+            "не удалось сохранить запись: значение поля Name повторяется, а таблица требует в нём "
+            "неповторяющихся значений"},
+        BrokenRule{"UniqueTogether",
+                   "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT, Mark TEXT DEFAULT 'x', UNIQUE (Mark, Name));"
+                   "INSERT INTO WorkName (Name) VALUES ('слово');",
+                   BrokenRule::add,
+                   "не удалось сохранить запись: значение поля Mark, Name повторяется, а таблица требует в нём "
+                   "неповторяющихся значений"},
+        BrokenRule{"PrimaryKey",
+                   "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT PRIMARY KEY); INSERT INTO WorkName VALUES "
+                   "('слово');",
+                   BrokenRule::add,
+                   "не удалось сохранить запись: значение ключевого поля Name повторяется, а повторы в нём запрещены"},
+        BrokenRule{"StrictType", "DROP TABLE WorkName; CREATE TABLE WorkName (Name INTEGER) STRICT;", BrokenRule::add,
+                   "не удалось сохранить запись: значение не подходит к типу поля Name строгой (STRICT) таблицы"},
+        BrokenRule{"TriggerRefusingWords",
+                   "CREATE TRIGGER NoWords BEFORE INSERT ON WorkName WHEN NEW.Name = 'слово' "
+                   "BEGIN SELECT RAISE(ABORT, 'no more words'); END;",
+                   BrokenRule::add, "не удалось сохранить запись: триггер таблицы запретил это действие (RAISE)"},
+        BrokenRule{"TriggerDroppingWords",
+                   "CREATE TRIGGER DropWords BEFORE INSERT ON WorkName BEGIN SELECT RAISE(IGNORE); END;",
+                   BrokenRule::add,
+                   "не удалось сохранить запись: таблица отбросила её, не сообщив об ошибке (правило IGNORE её "
+                   "триггера или ограничения)"},
+        BrokenRule{"UniqueDroppingRepeats",
+                   "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT UNIQUE ON CONFLICT IGNORE);"
+                   "INSERT INTO WorkName VALUES ('слово');",
+                   BrokenRule::add,
+                   "не удалось сохранить запись: таблица отбросила её, не сообщив об ошибке (правило IGNORE её "
+                   "триггера или ограничения)"},
+        BrokenRule{"TriggerOfATableSinceDropped",
+                   "CREATE TABLE Taken (Word TEXT);"
+                   "CREATE TRIGGER KeepTaken AFTER INSERT ON WorkName BEGIN INSERT INTO Taken VALUES (NEW.Name); END;"
+                   "DROP TABLE Taken;",
+                   BrokenRule::add,
+                   "не удалось сохранить запись: ошибка в устройстве базы (возможно, триггер таблицы ссылается на то, "
+                   "чего в базе нет)"},
+        BrokenRule{"TriggerRefusingDeletes",
+                   "CREATE TRIGGER KeepWords BEFORE DELETE ON WorkName BEGIN SELECT RAISE(FAIL, 'keep'); END;",
+                   BrokenRule::remove, "не удалось удалить запись: триггер таблицы запретил это действие (RAISE)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RecordSetTest, AnUncommittedTransactionLeavesNothingBehind) {
     runSqlUtf8(folder.database(), "DELETE FROM WorkCity;");
     {

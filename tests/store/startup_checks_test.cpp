@@ -72,14 +72,20 @@ protected:
 
 TEST_F(StartupChecks, PassWithEveryFileAndEveryCountInPlace) {
     DatabaseOpenCounter counter;
+    const std::string before = GameFolder::bytesOf(folder.database());
+    const auto names = folder.fileNames();
     CheckRequiredFiles(g, messages);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(g.startupFailed);
     EXPECT_EQ(g.wordTable, "WordStran");
-    EXPECT_EQ(counter.opens(), 4);  // once per word table, then once for Players
+    EXPECT_EQ(g.workTable, "WorkCity");
+    // Once per word table, once for Players, once per theme for the refill tried.
+    EXPECT_EQ(counter.opens(), 7);
     EXPECT_FALSE(g.database || g.wordRecordset || g.workRecordset || g.playersRecordset);
     EXPECT_EQ(openHandlesOnDatabase(), 0);
     EXPECT_TRUE(g.fileSystem);
+    EXPECT_TRUE(GameFolder::bytesOf(folder.database()) == before) << "the file changed";
+    EXPECT_EQ(folder.fileNames(), names);
 }
 
 TEST_F(StartupChecks, MissingFilesGiveOneMessageAndNoTableIsCounted) {
@@ -198,6 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
         PlayersDamage{"TextScore",
                       "UPDATE Players SET KrutoyBon = 'много' WHERE rowid = (SELECT max(rowid) FROM Players);",
                       "в строке 3 в поле KrutoyBon не целое число"},
+        PlayersDamage{"WholeNumberInAFieldOfText",
+                      "ALTER TABLE Players RENAME TO Earlier;"
+                      "CREATE TABLE Players (Intelektual TEXT, Krutoy TEXT, Student TEXT, daun TEXT,"
+                      " IntelektualBon INTEGER, KrutoyBon TEXT, StudentBon INTEGER, DaunBon INTEGER);"
+                      "INSERT INTO Players SELECT * FROM Earlier ORDER BY rowid; DROP TABLE Earlier;"
+                      "UPDATE Players SET KrutoyBon = 1500;",
+                      "в строке 1 в поле KrutoyBon записан текст «1500», а не число"},
         PlayersDamage{"NameOf100",
                       "UPDATE Players SET Student = replace(hex(zeroblob(100)), '00', 'я')"
                       " WHERE rowid = (SELECT min(rowid) FROM Players);",
@@ -210,6 +223,104 @@ TEST_F(StartupChecks, AChangedWordTableIsTheOneMessageBesideDamagedPlayers) {
     CheckRequiredFiles(g, messages);
     EXPECT_EQ(messages.shown, std::vector<std::string>{kChangedDatabase});
     EXPECT_TRUE(g.startupFailed);
+}
+
+// A working table the refill could not fill, and what the start says of it
+// after "База данных «…», таблица <table>: ".
+struct WorkTableFault {
+    const char* name;
+    const char* sql;
+    const char* table;
+    const char* said;
+};
+
+void PrintTo(const WorkTableFault& f, std::ostream* os) { *os << f.name; }
+
+class RefusedWorkTable : public StartupChecks, public ::testing::WithParamInterface<WorkTableFault> {};
+
+TEST_P(RefusedWorkTable, IsFoundAtTheStartWithOneMessageAndTheFileLeftAsItWas) {
+    const WorkTableFault& fault = GetParam();
+    runSqlUtf8(folder.database(), fault.sql);
+    const auto file = folder.database();
+    const std::string before = GameFolder::bytesOf(file);
+    const auto names = folder.fileNames();
+
+    const std::string message = test::errorText<StoreError>([&] { CheckRequiredFiles(g, messages); });
+
+    EXPECT_EQ(message, "База данных «" + PathInCurrentFolder("pelbase.mdb").string() + "», таблица " + fault.table +
+                           ": " + fault.said + ".");
+    EXPECT_TRUE(g.startupFailed);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(g.database || g.wordRecordset || g.workRecordset || g.playersRecordset);
+    EXPECT_EQ(openHandlesOnDatabase(), 0);
+    EXPECT_TRUE(GameFolder::bytesOf(file) == before) << "the file changed";
+    EXPECT_EQ(folder.fileNames(), names);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedWorkTable,
+    ::testing::Values(
+        WorkTableFault{"FieldWithoutDefaultThatMustNotStayEmpty",
+                       "ALTER TABLE WorkName RENAME TO Earlier;"
+                       "CREATE TABLE WorkName (Name TEXT, Taken TEXT NOT NULL);"
+                       "INSERT INTO WorkName SELECT Name, 'да' FROM Earlier; DROP TABLE Earlier;",
+                       "WorkName",
+                       "не удалось сохранить запись: поле Taken не может оставаться пустым, а значения для него нет"},
+        WorkTableFault{"TriggerRefusingNewWords",
+                       "CREATE TRIGGER NoWords BEFORE INSERT ON WorkStran BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                       "WorkStran", "не удалось сохранить запись: триггер таблицы запретил это действие (RAISE)"},
+        WorkTableFault{"TriggerRefusingOnlyTheLastWord",
+                       "CREATE TRIGGER LastWord BEFORE INSERT ON WorkCity"
+                       " WHEN NEW.Name = (SELECT Name FROM WordCity ORDER BY rowid DESC LIMIT 1)"
+                       " BEGIN SELECT RAISE(FAIL, 'no'); END;",
+                       "WorkCity", "не удалось сохранить запись: триггер таблицы запретил это действие (RAISE)"},
+        WorkTableFault{"TriggerDroppingNewWords",
+                       "CREATE TRIGGER DropWords BEFORE INSERT ON WorkCity BEGIN SELECT RAISE(IGNORE); END;",
+                       "WorkCity",
+                       "не удалось сохранить запись: таблица отбросила её, не сообщив об ошибке (правило IGNORE её "
+                       "триггера или ограничения)"},
+        WorkTableFault{"CheckThatTheWordsFail",
+                       "DROP TABLE WorkCity; CREATE TABLE WorkCity (Name TEXT CHECK (length(Name) < 3));", "WorkCity",
+                       "не удалось сохранить запись: запись не проходит проверку, заданную в таблице (CHECK)"},
+        WorkTableFault{"UniqueNamesAndAWordTwiceInTheList",
+                       "UPDATE WordName SET Name = (SELECT Name FROM WordName ORDER BY rowid LIMIT 1)"
+                       " WHERE rowid = (SELECT max(rowid) FROM WordName);"
+                       "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT UNIQUE);",
+                       "WorkName",
+                       "не удалось сохранить запись: значение поля Name повторяется, а таблица требует в нём "
+                       "неповторяющихся значений"},
+        WorkTableFault{"UniqueFieldOfOneDefault",
+                       "DROP TABLE WorkStran; CREATE TABLE WorkStran (Name TEXT, Mark TEXT DEFAULT 'x' UNIQUE);",
+                       "WorkStran",
+                       "не удалось сохранить запись: значение поля Mark повторяется, а таблица требует в нём "
+                       "неповторяющихся значений"},
+        WorkTableFault{"NoRecordNumbers",
+                       "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT PRIMARY KEY) WITHOUT ROWID;", "WorkName",
+                       "она создана без номеров записей (rowid), а игра различает записи по ним"},
+        WorkTableFault{"TriggerRefusingDraws",
+                       "CREATE TRIGGER KeepWords BEFORE DELETE ON WorkName BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                       "WorkName", "не удалось удалить запись: триггер таблицы запретил это действие (RAISE)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupChecks, TheEarlierRefusalsComeBeforeAWorkingTableTheRefillCannotFill) {
+    const std::string noWords =
+        "CREATE TRIGGER NoWords BEFORE INSERT ON WorkCity BEGIN SELECT RAISE(ABORT, 'no'); END;";
+    {
+        runSqlUtf8(folder.database(), noWords + "DELETE FROM WordName;");
+        EXPECT_NO_THROW(CheckRequiredFiles(g, messages));
+        EXPECT_EQ(messages.shown, std::vector<std::string>{kChangedDatabase});
+    }
+    {
+        test::GameFolder damaged;
+        completeTracks(damaged);
+        runSqlUtf8(damaged.database(), noWords + "INSERT INTO Players DEFAULT VALUES;");
+        GameState state;
+        state.workTable = g.workTable;
+        RecordingStartupMessages shown;
+        const std::string message = test::errorText<StoreError>([&] { CheckRequiredFiles(state, shown); });
+        EXPECT_NE(message.find("таблица Players"), std::string::npos) << message;
+        EXPECT_TRUE(shown.shown.empty());
+    }
 }
 
 TEST(ExpectedWordCounts, FollowTheThemesAndAreNotEmpty) {

@@ -1,5 +1,6 @@
 // The store on the delivered database: the open every operation makes, the
-// refill of the longest list and the read-and-delete of a draw.
+// refill of the longest list, the read-and-delete of a draw and the checks
+// made before the main window is shown.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 #include "game/database_layout.h"
 #include "game/settings_tables.h"
 #include "store/game_database.h"
+#include "store/startup_checks.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/recording_startup_messages.h"
 #include "tests/support/test_database.h"
 
 namespace pelkora::test {
@@ -75,6 +78,18 @@ void DrawReadAndDelete(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawReadAndDelete)->Unit(benchmark::kMicrosecond);
+
+// Every check of a start that passes, on the delivered database.
+void StartUpChecks(benchmark::State& state) {
+    GameFolder folder;
+    for (auto _ : state) {
+        GameState g = stateFor(kThemes[0]);
+        RecordingStartupMessages messages;
+        CheckRequiredFiles(g, messages);
+        if (g.startupFailed || !messages.shown.empty()) state.SkipWithError("the start-up checks failed");
+    }
+}
+BENCHMARK(StartUpChecks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pelkora::test

@@ -30,10 +30,14 @@ TEST_P(AcceptedLayout, PassesTheStartAndServesTheWordsAndTheBestPlayers) {
     const auto words = readNames(folder.database(), "WordCity");
     ASSERT_FALSE(words.empty());
 
+    const std::string bytes = GameFolder::bytesOf(folder.database());
+    const auto names = folder.fileNames();
     RecordingStartupMessages messages;
     CheckRequiredFiles(g, messages);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_FALSE(g.startupFailed);
+    EXPECT_TRUE(GameFolder::bytesOf(folder.database()) == bytes) << "the start changed the file";
+    EXPECT_EQ(folder.fileNames(), names);
 
     useTheme(kThemes[0]);
     RefillWorkTable(g);
@@ -61,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
                "ALTER TABLE WordCity ADD COLUMN \"Word Note\" TEXT;"},
         Layout{"WorkingTableOfItsOwnLayout",
                "DROP TABLE WorkCity; CREATE TABLE WorkCity (\"Когда \"\"взято\"\"\" TEXT DEFAULT 'x', NAME TEXT);"},
+        Layout{"WorkingTableOfUniqueNamesThatHoldsItsWords",
+               "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT UNIQUE);"
+               "INSERT INTO WorkName (Name) SELECT Name FROM WordName ORDER BY rowid;"},
+        Layout{"WorkingTableWithAFieldOfItsOwnThatMustNotStayEmpty",
+               "ALTER TABLE WorkStran ADD COLUMN \"Взято\" TEXT NOT NULL DEFAULT 'нет';"},
+        Layout{"TriggersThatKeepALogOfTheWorkingTable",
+               "CREATE TABLE Taken (Word TEXT, Event TEXT NOT NULL);"
+               "CREATE TRIGGER KeepDrawn AFTER DELETE ON WorkName BEGIN"
+               " INSERT INTO Taken VALUES (OLD.Name, 'draw'); END;"
+               "CREATE TRIGGER KeepAdded AFTER INSERT ON WorkName BEGIN"
+               " INSERT INTO Taken VALUES (NEW.Name, 'refill'); END;"},
         Layout{"PlayersWithANinthField", "ALTER TABLE Players ADD COLUMN \"Дата\" TEXT DEFAULT '1 мая';"},
         Layout{"PlayersFieldInCapitals", "ALTER TABLE Players RENAME COLUMN daun TO DAUN;"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -12,13 +12,6 @@ flags=$(mktemp -d)
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$flags"' EXIT
 trap 'exit 143' INT TERM
-waited=0
-while [ ! -e "$flags/ready" ]; do
-  if ! kill -0 "$pid" 2>/dev/null || [ "$waited" -ge 200 ]; then
-    echo "the window manager did not start" >&2
-    exit 1
-  fi
-  sleep 0.05
-  waited=$((waited + 1))
-done
+. "$here/../support/wait_for_helper.sh"
+wait_for_helper "$pid" "the window manager" test -e "$flags/ready" || exit 1
 "$@"
