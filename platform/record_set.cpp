@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "platform/cp1251.h"
+#include "platform/sql_name.h"
 #include "platform/sqlite_failure.h"
 #include "platform/sqlite_handle.h"
-#include "platform/sql_name.h"
 
 namespace pelkora {
 
