@@ -1,9 +1,14 @@
 #include "store/best_players.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "game/database_layout.h"
+#include "platform/cp1251.h"
+#include "platform/sqlite_failure.h"
+#include "store/game_database.h"
 #include "store/players_check.h"
 
 namespace pelkora {
@@ -55,6 +60,28 @@ void WriteBestPlayer(GameState& g, const PendingNameEntry& entry, std::string_vi
     players.setField(entry.scoreColumn, FieldValue(std::int64_t{entry.score}));
     players.setField(entry.scoreColumn - kNameToScore, FieldValue(std::string(name)));
     players.update();
+}
+
+void TryWriteBestPlayers(GameState& g) {
+    OpenCheckedPlayers(g);
+    const CloseGameDatabaseOnExit close(g);
+    Recordset& players = playersOf(g);
+    const std::string longestName(kPlayersNameLength, "Я"_cp.front());
+    constexpr int kLargestScore = std::numeric_limits<std::int32_t>::max();
+    Transaction trial(*g.database);
+    for (int row = 1; row <= kPlayersRows; ++row)
+        for (int column = kNameToScore; column < static_cast<int>(kPlayersFields.size()); ++column)
+            WriteBestPlayer(g, {row, column, kLargestScore}, longestName);
+    // A field of another type, a text field say, keeps the number as it likes.
+    players.moveFirst();
+    for (int row = 1; row <= kPlayersRows; ++row, players.moveNext())
+        for (int column = kNameToScore; column < static_cast<int>(kPlayersFields.size()); ++column)
+            if (const FieldValue score = players.field(column); score != FieldValue(std::int64_t{kLargestScore}))
+                throw StoreError(describeTableFault(
+                    g.database->file(), kPlayersTable,
+                    "поле " + std::string(kPlayersFields[static_cast<std::size_t>(column)]) +
+                        " хранит записанный в него счёт не как целое число, а как «" + score.asText() + "»"));
+    trial.rollback();
 }
 
 }  // namespace pelkora

@@ -37,4 +37,12 @@ void OpenPlayersForNameKey(GameState& g);
 // the row's six other fields and the other rows keep their values.
 void WriteBestPlayer(GameState& g, const PendingNameEntry& entry, std::string_view name);
 
+// The name entry's write tried in every row and column of Players, with the
+// longest name and the largest score, read back and rolled back, so that a
+// table the entry could not write is found before a game ends in it. Throws
+// StoreError naming the file, the table and what is wrong, as its readers do
+// and where the write fails or keeps the score as anything but a whole
+// number; the file is left as it was.
+void TryWriteBestPlayers(GameState& g);
+
 }  // namespace pelkora

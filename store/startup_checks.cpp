@@ -9,8 +9,8 @@
 #include "game/game_files.h"
 #include "game/settings_tables.h"
 #include "platform/cp1251.h"
+#include "store/best_players.h"
 #include "store/game_database.h"
-#include "store/players_check.h"
 #include "store/program_files.h"
 
 namespace pelkora {
@@ -52,11 +52,11 @@ void refuseAtStartOnError(GameState& g, Check check) {
     }
 }
 
-// The best-players table as its readers check it, so that a damaged one is
-// refused now and not after the game that it would end.
+// The best-players table as its readers check it and as the name entry
+// writes it, so that a damaged one is refused now and not after the game
+// that it would end.
 void checkPlayersAtStart(GameState& g) {
-    refuseAtStartOnError(g, [&] { OpenCheckedPlayers(g); });
-    CloseGameDatabase(g);
+    refuseAtStartOnError(g, [&] { TryWriteBestPlayers(g); });
 }
 
 // Every theme's refill tried and rolled back, so that a working table that

@@ -18,13 +18,14 @@ public:
 };
 
 // Tests the required files, then, when none is missing, the word tables and,
-// when they hold their counts, Players, then each theme's working table with
-// a refill that is rolled back. A Players table its readers would refuse, or
-// a working table the refill could not fill, sets startupFailed and throws
-// their StoreError, which names the file, the table and what is wrong; the
-// file is left as it was. CheckWordTables opens each theme's word table in
-// turn and leaves g.wordTable on the last theme checked, the database closed:
-// app/ relies on that and sets the start theme's tables again before a game.
+// when they hold their counts, Players with a name entry's write and each
+// theme's working table with a refill, both rolled back. A Players table its
+// readers would refuse or the name entry could not write, or a working table
+// the refill could not fill, sets startupFailed and throws their StoreError,
+// which names the file, the table and what is wrong; the file is left as it
+// was. CheckWordTables opens each theme's word table in turn and leaves
+// g.wordTable on the last theme checked, the database closed: app/ relies on
+// that and sets the start theme's tables again before a game.
 void CheckRequiredFiles(GameState& g, StartupMessages& messages);
 void CheckWordTables(GameState& g, StartupMessages& messages);
 

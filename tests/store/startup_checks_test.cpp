@@ -225,21 +225,22 @@ TEST_F(StartupChecks, AChangedWordTableIsTheOneMessageBesideDamagedPlayers) {
     EXPECT_TRUE(g.startupFailed);
 }
 
-// A working table the refill could not fill, and what the start says of it
-// after "База данных «…», таблица <table>: ".
-struct WorkTableFault {
+// A table the game could not write when it has to, a working table by the
+// refill or Players by the name entry, and what the start says of it after
+// "База данных «…», таблица <table>: ".
+struct TableWriteFault {
     const char* name;
     const char* sql;
     const char* table;
     const char* said;
 };
 
-void PrintTo(const WorkTableFault& f, std::ostream* os) { *os << f.name; }
+void PrintTo(const TableWriteFault& f, std::ostream* os) { *os << f.name; }
 
-class RefusedWorkTable : public StartupChecks, public ::testing::WithParamInterface<WorkTableFault> {};
+class RefusedTableWrite : public StartupChecks, public ::testing::WithParamInterface<TableWriteFault> {};
 
-TEST_P(RefusedWorkTable, IsFoundAtTheStartWithOneMessageAndTheFileLeftAsItWas) {
-    const WorkTableFault& fault = GetParam();
+TEST_P(RefusedTableWrite, IsFoundAtTheStartWithOneMessageAndTheFileLeftAsItWas) {
+    const TableWriteFault& fault = GetParam();
     runSqlUtf8(folder.database(), fault.sql);
     const auto file = folder.database();
     const std::string before = GameFolder::bytesOf(file);
@@ -258,48 +259,68 @@ TEST_P(RefusedWorkTable, IsFoundAtTheStartWithOneMessageAndTheFileLeftAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedWorkTable,
+    Cases, RefusedTableWrite,
     ::testing::Values(
-        WorkTableFault{"FieldWithoutDefaultThatMustNotStayEmpty",
-                       "ALTER TABLE WorkName RENAME TO Earlier;"
-                       "CREATE TABLE WorkName (Name TEXT, Taken TEXT NOT NULL);"
-                       "INSERT INTO WorkName SELECT Name, 'да' FROM Earlier; DROP TABLE Earlier;",
-                       "WorkName",
-                       "не удалось сохранить запись: поле Taken не может оставаться пустым, а значения для него нет"},
-        WorkTableFault{"TriggerRefusingNewWords",
-                       "CREATE TRIGGER NoWords BEFORE INSERT ON WorkStran BEGIN SELECT RAISE(ABORT, 'no'); END;",
-                       "WorkStran", "не удалось сохранить запись: триггер таблицы запретил это действие (RAISE)"},
-        WorkTableFault{"TriggerRefusingOnlyTheLastWord",
-                       "CREATE TRIGGER LastWord BEFORE INSERT ON WorkCity"
-                       " WHEN NEW.Name = (SELECT Name FROM WordCity ORDER BY rowid DESC LIMIT 1)"
-                       " BEGIN SELECT RAISE(FAIL, 'no'); END;",
-                       "WorkCity", "не удалось сохранить запись: триггер таблицы запретил это действие (RAISE)"},
-        WorkTableFault{"TriggerDroppingNewWords",
-                       "CREATE TRIGGER DropWords BEFORE INSERT ON WorkCity BEGIN SELECT RAISE(IGNORE); END;",
-                       "WorkCity",
-                       "не удалось сохранить запись: таблица отбросила её, не сообщив об ошибке (правило IGNORE её "
-                       "триггера или ограничения)"},
-        WorkTableFault{"CheckThatTheWordsFail",
-                       "DROP TABLE WorkCity; CREATE TABLE WorkCity (Name TEXT CHECK (length(Name) < 3));", "WorkCity",
-                       "не удалось сохранить запись: запись не проходит проверку, заданную в таблице (CHECK)"},
-        WorkTableFault{"UniqueNamesAndAWordTwiceInTheList",
-                       "UPDATE WordName SET Name = (SELECT Name FROM WordName ORDER BY rowid LIMIT 1)"
-                       " WHERE rowid = (SELECT max(rowid) FROM WordName);"
-                       "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT UNIQUE);",
-                       "WorkName",
-                       "не удалось сохранить запись: значение поля Name повторяется, а таблица требует в нём "
-                       "неповторяющихся значений"},
-        WorkTableFault{"UniqueFieldOfOneDefault",
-                       "DROP TABLE WorkStran; CREATE TABLE WorkStran (Name TEXT, Mark TEXT DEFAULT 'x' UNIQUE);",
-                       "WorkStran",
-                       "не удалось сохранить запись: значение поля Mark повторяется, а таблица требует в нём "
-                       "неповторяющихся значений"},
-        WorkTableFault{"NoRecordNumbers",
-                       "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT PRIMARY KEY) WITHOUT ROWID;", "WorkName",
-                       "она создана без номеров записей (rowid), а игра различает записи по ним"},
-        WorkTableFault{"TriggerRefusingDraws",
-                       "CREATE TRIGGER KeepWords BEFORE DELETE ON WorkName BEGIN SELECT RAISE(ABORT, 'no'); END;",
-                       "WorkName", "не удалось удалить запись: триггер таблицы запретил это действие (RAISE)"}),
+        TableWriteFault{"FieldWithoutDefaultThatMustNotStayEmpty",
+                        "ALTER TABLE WorkName RENAME TO Earlier;"
+                        "CREATE TABLE WorkName (Name TEXT, Taken TEXT NOT NULL);"
+                        "INSERT INTO WorkName SELECT Name, 'да' FROM Earlier; DROP TABLE Earlier;",
+                        "WorkName",
+                        "не удалось сохранить запись: поле Taken не может оставаться пустым, а значения для него нет"},
+        TableWriteFault{"TriggerRefusingNewWords",
+                        "CREATE TRIGGER NoWords BEFORE INSERT ON WorkStran BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                        "WorkStran", "не удалось сохранить запись: триггер таблицы запретил это действие (RAISE)"},
+        TableWriteFault{"TriggerRefusingOnlyTheLastWord",
+                        "CREATE TRIGGER LastWord BEFORE INSERT ON WorkCity"
+                        " WHEN NEW.Name = (SELECT Name FROM WordCity ORDER BY rowid DESC LIMIT 1)"
+                        " BEGIN SELECT RAISE(FAIL, 'no'); END;",
+                        "WorkCity", "не удалось сохранить запись: триггер таблицы запретил это действие (RAISE)"},
+        TableWriteFault{"TriggerDroppingNewWords",
+                        "CREATE TRIGGER DropWords BEFORE INSERT ON WorkCity BEGIN SELECT RAISE(IGNORE); END;",
+                        "WorkCity",
+                        "не удалось сохранить запись: таблица отбросила её, не сообщив об ошибке (правило IGNORE её "
+                        "триггера или ограничения)"},
+        TableWriteFault{"CheckThatTheWordsFail",
+                        "DROP TABLE WorkCity; CREATE TABLE WorkCity (Name TEXT CHECK (length(Name) < 3));", "WorkCity",
+                        "не удалось сохранить запись: запись не проходит проверку, заданную в таблице (CHECK)"},
+        TableWriteFault{"UniqueNamesAndAWordTwiceInTheList",
+                        "UPDATE WordName SET Name = (SELECT Name FROM WordName ORDER BY rowid LIMIT 1)"
+                        " WHERE rowid = (SELECT max(rowid) FROM WordName);"
+                        "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT UNIQUE);",
+                        "WorkName",
+                        "не удалось сохранить запись: значение поля Name повторяется, а таблица требует в нём "
+                        "неповторяющихся значений"},
+        TableWriteFault{"UniqueFieldOfOneDefault",
+                        "DROP TABLE WorkStran; CREATE TABLE WorkStran (Name TEXT, Mark TEXT DEFAULT 'x' UNIQUE);",
+                        "WorkStran",
+                        "не удалось сохранить запись: значение поля Mark повторяется, а таблица требует в нём "
+                        "неповторяющихся значений"},
+        TableWriteFault{"NoRecordNumbers",
+                        "DROP TABLE WorkName; CREATE TABLE WorkName (Name TEXT PRIMARY KEY) WITHOUT ROWID;", "WorkName",
+                        "она создана без номеров записей (rowid), а игра различает записи по ним"},
+        TableWriteFault{"TriggerRefusingDraws",
+                        "CREATE TRIGGER KeepWords BEFORE DELETE ON WorkName BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                        "WorkName", "не удалось удалить запись: триггер таблицы запретил это действие (RAISE)"},
+        // Takes no text yet, but keeps what the name entry writes as text.
+        TableWriteFault{"PlayersScoreFieldOfTextWithoutValue",
+                        "ALTER TABLE Players RENAME TO Earlier;"
+                        "CREATE TABLE Players (Intelektual TEXT, Krutoy TEXT, Student TEXT, daun TEXT,"
+                        " IntelektualBon INTEGER, KrutoyBon TEXT, StudentBon INTEGER, DaunBon INTEGER);"
+                        "INSERT INTO Players SELECT * FROM Earlier ORDER BY rowid; DROP TABLE Earlier;"
+                        "UPDATE Players SET KrutoyBon = NULL;",
+                        "Players",
+                        "поле KrutoyBon хранит записанный в него счёт не как целое число, а как «2147483647»"},
+        TableWriteFault{"PlayersTriggerRefusingNames",
+                        "CREATE TRIGGER KeepPlayers BEFORE UPDATE ON Players BEGIN SELECT RAISE(ABORT, 'no'); END;",
+                        "Players", "не удалось сохранить запись: триггер таблицы запретил это действие (RAISE)"},
+        TableWriteFault{"PlayersCheckOnShortNames",
+                        "ALTER TABLE Players RENAME TO Earlier;"
+                        "CREATE TABLE Players (Intelektual TEXT, Krutoy TEXT, Student TEXT,"
+                        " daun TEXT CHECK (length(daun) <= 10), IntelektualBon INTEGER, KrutoyBon INTEGER,"
+                        " StudentBon INTEGER, DaunBon INTEGER);"
+                        "INSERT INTO Players SELECT * FROM Earlier ORDER BY rowid; DROP TABLE Earlier;",
+                        "Players",
+                        "не удалось сохранить запись: запись не проходит проверку, заданную в таблице (CHECK)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupChecks, TheEarlierRefusalsComeBeforeAWorkingTableTheRefillCannotFill) {

@@ -132,7 +132,8 @@ TEST_P(PictureInSightTest, ThePictureComesBackInFrontOfTheBlockedMainWindowAndIt
     // The main window stays as the player left it, waiting, as it looked.
     const bool restored = GetParam() != Reach::DesktopShownAndHidden;
     EXPECT_EQ(x.viewable(menuId()), restored);
-    EXPECT_EQ(bool(menu.windowState() & Qt::WindowMinimized), !restored);
+    // Qt learns the window manager's state a moment after the server shows it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(menu.windowState() & Qt::WindowMinimized) == !restored; }, kTimeout));
     EXPECT_FALSE(menu.takesInput());
     EXPECT_EQ(messageText(), message);
     EXPECT_TRUE(menu.commandButton(1)->isEnabled());
@@ -192,7 +193,14 @@ TEST_P(PictureShowingTest, TheNextShowingIsThePictureAloneAtTheCornerInItsNormal
     // Dismissed in whatever state it is in.
     x.requestCloseFromWindowManager(id());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, kTimeout));
-    QTest::qWait(100);
+    // The window manager lets the hidden window go, and drops what it gave it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::vector<xcb_window_t> managed = x.stacking();
+            return std::find(managed.begin(), managed.end(), id()) == managed.end() &&
+                   x.valuesOf(id(), "_NET_WM_STATE").empty();
+        },
+        kTimeout));
 
     window.ShowGirlPicture(narrowest);
 
