@@ -46,21 +46,14 @@ protected:
         writeWordsUtf8(folder.database(), "WorkCity", {"ЛУНА"});
         ASSERT_TRUE(program.Start());
         QTest::mouseClick(program.oprog()->okButton(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return x.viewable(menuId()) && isActive(menuId()); }, kTimeout));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return x.viewable(menuId()) && x.hasInput(menuId()); }, kTimeout));
     }
     void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     xcb_window_t menuId() const { return XServer::windowOf(*program.gmenu()); }
-    bool isActive(xcb_window_t window) const { return x.activeWindow() == window && x.inputFocus() == window; }
-    bool stackedAbove(xcb_window_t upper, xcb_window_t lower) const {
-        const std::vector<xcb_window_t> order = x.stacking();
-        const auto up = std::find(order.begin(), order.end(), upper);
-        const auto low = std::find(order.begin(), order.end(), lower);
-        return up != order.end() && low != order.end() && up > low;
-    }
     // In front: on the screen, above the main window, with the input.
     bool inFront(xcb_window_t window) const {
-        return x.viewable(window) && isActive(window) && stackedAbove(window, menuId());
+        return x.viewable(window) && x.hasInput(window) && x.stackedAbove(window, menuId());
     }
     void choose(MenuItem item) { program.gmenu()->menuAction(item)->trigger(); }
     // The item chosen with the mouse: its menu's title in the menu bar, then the item.
@@ -107,7 +100,7 @@ TEST_P(AboutBoxTest, TheMenuItemBringsTheOpenAboutBoxBackInFrontInItsNormalState
 
     if (GetParam().keys.empty()) {
         x.fakeClick(*program.gmenu()->letterKey(0), QPoint(5, 5));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stackedAbove(menuId(), id); }, kTimeout));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return x.stackedAbove(menuId(), id); }, kTimeout));
     } else {
         x.pressKeys(GetParam().keys);
         ASSERT_TRUE(QTest::qWaitFor([&] { return x.hasState(id, GetParam().netState); }, kTimeout))
@@ -143,7 +136,7 @@ TEST_F(ProgramUnderWindowManagerTest, ThePictureMinimisedComesBackWhenTheMainWin
     QTest::mouseClick(program.gmenu()->commandButton(1), Qt::LeftButton);
     ASSERT_NE(program.girls(), nullptr);
     const xcb_window_t picture = XServer::windowOf(*program.girls());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return x.viewable(picture) && isActive(picture); }, kTimeout))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return x.viewable(picture) && x.hasInput(picture); }, kTimeout))
         << "the picture never came on the screen";
     x.pressKeys({kAltL, kF9});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !x.viewable(picture); }, kTimeout));

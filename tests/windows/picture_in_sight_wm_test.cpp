@@ -27,19 +27,10 @@ constexpr xcb_keysym_t kD = 0x64;
 constexpr xcb_keysym_t kF9 = 0xffc6;   // minimise
 constexpr xcb_keysym_t kF10 = 0xffc7;  // maximise
 
-bool isActive(const XServer& x, xcb_window_t window) { return x.activeWindow() == window && x.inputFocus() == window; }
-
 // The window manager's window commands go to the window that has the focus.
 void pressForFocused(const XServer& x, xcb_window_t window, std::vector<xcb_keysym_t> keys) {
-    ASSERT_TRUE(QTest::qWaitFor([&] { return isActive(x, window); }, kTimeout)) << "the window never got the focus";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return x.hasInput(window); }, kTimeout)) << "the window never got the focus";
     x.pressKeys(keys);
-}
-
-bool stackedAbove(const XServer& x, xcb_window_t upper, xcb_window_t lower) {
-    const std::vector<xcb_window_t> order = x.stacking();
-    const auto up = std::find(order.begin(), order.end(), upper);
-    const auto low = std::find(order.begin(), order.end(), lower);
-    return up != order.end() && low != order.end() && up > low;
 }
 
 // What the player does to the windows while the picture is up, and how the
@@ -108,12 +99,12 @@ protected:
     void expectPictureInFront() {
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return x.viewable(pictureId()) && isActive(x, pictureId()) &&
-                       (!x.viewable(menuId()) || stackedAbove(x, pictureId(), menuId()));
+                return x.viewable(pictureId()) && x.hasInput(pictureId()) &&
+                       (!x.viewable(menuId()) || x.stackedAbove(pictureId(), menuId()));
             },
             kTimeout))
             << "the picture is not in front: viewable " << x.viewable(pictureId()) << ", active "
-            << isActive(x, pictureId()) << ", over the main window " << stackedAbove(x, pictureId(), menuId());
+            << x.hasInput(pictureId()) << ", over the main window " << x.stackedAbove(pictureId(), menuId());
         EXPECT_FALSE(pictures.windowState() & Qt::WindowMinimized);
         EXPECT_FALSE(x.hasState(pictureId(), "_NET_WM_STATE_HIDDEN"));
     }

@@ -84,6 +84,13 @@ bool XServer::windowManagerRunning() const { return !valuesOf(root_, "_NET_SUPPO
 
 std::vector<xcb_window_t> XServer::stacking() const { return valuesOf(root_, "_NET_CLIENT_LIST_STACKING"); }
 
+bool XServer::stackedAbove(xcb_window_t upper, xcb_window_t lower) const {
+    const std::vector<xcb_window_t> order = stacking();
+    const auto up = std::find(order.begin(), order.end(), upper);
+    const auto low = std::find(order.begin(), order.end(), lower);
+    return up != order.end() && low != order.end() && up > low;
+}
+
 bool XServer::hasState(xcb_window_t window, std::string_view state) const {
     const std::vector<std::uint32_t> states = valuesOf(window, "_NET_WM_STATE");
     return std::find(states.begin(), states.end(), atomNamed(state)) != states.end();

@@ -44,6 +44,9 @@ public:
     bool windowManagerRunning() const;
     // The managed windows, bottom first, as the window manager stacks them.
     std::vector<xcb_window_t> stacking() const;
+    bool stackedAbove(xcb_window_t upper, xcb_window_t lower) const;  // both managed
+    // Active as the window manager says, with the server's input focus.
+    bool hasInput(xcb_window_t window) const { return activeWindow() == window && inputFocus() == window; }
     // Whether the window manager lists the state (_NET_WM_STATE_…) on the window.
     bool hasState(xcb_window_t window, std::string_view state) const;
     // Where the window stands on the screen and its size, frame excluded.
