@@ -88,13 +88,14 @@ void GIrls::ShowGirlPicture(int level) {
 
     QPoint corner(0, 0);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) corner = screen->geometry().topLeft();
-    // Whatever the window manager made of the last showing (maximised, full
-    // screen, minimised) would come back with this one and override its
-    // place and size.
-    leaveStates(*this, kEveryState);
     // Frameless, so the outer size is the picture's size.
     setGeometry(QRect(corner, box->size()));
     keepOffTaskBar(*this);
+    // Whatever the window manager made of the last showing (maximised, full
+    // screen, minimised) would come back with this one and override its
+    // place and size. Last before the showing: Qt maps a window at once when
+    // it leaves a minimised state, and the hints must be there by then.
+    leaveStates(*this, kEveryState);
     show();
     if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
     BringPictureForward();

@@ -123,8 +123,7 @@ TEST_P(PictureInSightTest, ThePictureComesBackInFrontOfTheBlockedMainWindowAndIt
     // The main window stays as the player left it, waiting, as it looked.
     const bool restored = GetParam() != Reach::DesktopShownAndHidden;
     EXPECT_EQ(x.viewable(menuId()), restored);
-    // Qt learns the window manager's state a moment after the server shows it.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(menu.windowState() & Qt::WindowMinimized) == !restored; }, kTimeout));
+    EXPECT_EQ(x.hasState(menuId(), "_NET_WM_STATE_HIDDEN"), !restored);
     EXPECT_FALSE(menu.takesInput());
     EXPECT_EQ(messageText(), message);
     EXPECT_TRUE(menu.commandButton(1)->isEnabled());
