@@ -19,8 +19,9 @@ namespace {
 
 // Tested in this order, every one in every run.
 constexpr auto kRequiredFiles = [] {
-    std::array<std::string_view, 3 + kMusicFiles.size()> files{kDatabaseName, kHelpFileName, kProgramName};
-    std::copy(kMusicFiles.begin(), kMusicFiles.end(), files.begin() + 3);
+    constexpr auto kFirst = std::to_array<std::string_view>({kDatabaseName, kHelpFileName, kProgramName});
+    std::array<std::string_view, kFirst.size() + kMusicFiles.size()> files{};
+    std::copy(kMusicFiles.begin(), kMusicFiles.end(), std::copy(kFirst.begin(), kFirst.end(), files.begin()));
     return files;
 }();
 
